@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace kerfa_content::data::types {
+struct Block;
+struct Document;
+struct Section;
+}  // namespace kerfa_content::data::types
+
+namespace kerfa_content::data::structure {
+
+class Data;
+
+// An item that holds children: a block, a document or a section, each in its own box
+// (alternatives in that order). Dropping a container frees its whole subtree without recursion,
+// so trees of any depth can be dropped.
+class Container
+    : public std::variant<std::unique_ptr<types::Block>, std::unique_ptr<types::Document>,
+                          std::unique_ptr<types::Section>> {
+  public:
+    using variant::variant;
+    Container(types::Block&& block);
+    Container(types::Document&& document);
+    Container(types::Section&& section);
+
+    Container(Container&&) noexcept;
+    Container& operator=(Container&&) noexcept;
+    Container(const Container&) = delete;
+    Container& operator=(const Container&) = delete;
+    ~Container();
+
+    // Null for the other alternatives (or a moved-from box).
+    const types::Block* as_block() const;
+    types::Block* as_block();
+    const types::Document* as_document() const;
+    types::Document* as_document();
+    const types::Section* as_section() const;
+    types::Section* as_section();
+
+    // The children of whichever record it holds; a moved-from container is a fault.
+    const std::vector<Data>& children() const;
+    std::vector<Data>& children();
+
+    // Moves one item to the end of the children.
+    void append(Data item);
+    // Moves every item, in order, to the end of the children.
+    void append_all(std::vector<Data> items);
+    bool is_empty() const;
+
+    // A container of the same alternative with every field copied except the children.
+    Container clone_state() const;
+    // A deep copy (iterative).
+    Container clone() const;
+
+    // Appends the plain text of the children (iterative).
+    void text_append(std::string& out) const;
+
+    // Deep comparison (iterative).
+    friend bool operator==(const Container& a, const Container& b);
+};
+
+}  // namespace kerfa_content::data::structure
