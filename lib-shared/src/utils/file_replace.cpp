@@ -1,0 +1,346 @@
+#include <fcntl.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <optional>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "shared/utils/file_io.hpp"
+#include "shared/utils/stdout.hpp"
+
+namespace shared::utils {
+namespace {
+
+using Result = std::expected<void, std::error_code>;
+
+std::error_code error_of(int code) {
+    return {code, std::system_category()};
+}
+
+std::error_code last_error() {
+    return error_of(errno);
+}
+
+// Like the kernel, which follows at most 40 links for one path.
+constexpr int MAX_LINKS = 40;
+constexpr int TEMPORARY_ATTEMPTS = 100;
+
+bool has_nul(std::string_view text) {
+    return text.find('\0') != std::string_view::npos;
+}
+
+// A single component that names an entry of a folder (not the folder or its parent).
+bool is_entry_name(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." &&
+           name.find('/') == std::string_view::npos && !has_nul(name);
+}
+
+std::expected<FileDescriptor, std::error_code> open_at(int folder, const std::string& name,
+                                                       int flags, mode_t mode = 0) {
+    for (;;) {
+        const int fd = ::openat(folder, name.c_str(), flags | O_CLOEXEC, mode);
+        if (fd >= 0) {
+            return FileDescriptor(fd);
+        }
+        if (errno != EINTR) {
+            return std::unexpected(last_error());
+        }
+    }
+}
+
+// Writes through the descriptor, then closes it; the first failure is the one reported.
+template <class Fill>
+Result fill_and_close(FileDescriptor file, const Fill& fill) {
+    const Result filled = fill(file.get());
+    const Result closed = file.close();
+    return filled ? closed : filled;
+}
+
+struct Temporary {
+    FileDescriptor file;
+    std::string name;
+};
+
+// A hidden name no listing of documents or images picks up, created exclusively.
+std::expected<Temporary, std::error_code> create_temporary(int folder) {
+    for (int attempt = 0; attempt < TEMPORARY_ATTEMPTS; ++attempt) {
+        std::array<unsigned char, 6> random{};
+        if (::getrandom(random.data(), random.size(), 0) != static_cast<ssize_t>(random.size())) {
+            return std::unexpected(last_error());
+        }
+        std::string name = ".kerfa-tool-";
+        for (const unsigned char byte : random) {
+            name += fmt::format("{:02x}", byte);
+        }
+        auto file = open_at(folder, name, O_WRONLY | O_CREAT | O_EXCL, 0666);
+        if (file) {
+            return Temporary{std::move(*file), std::move(name)};
+        }
+        if (file.error().value() != EEXIST) {
+            return std::unexpected(file.error());
+        }
+    }
+    return std::unexpected(error_of(EEXIST));
+}
+
+bool same_entry(const struct stat& first, const struct stat& second) {
+    return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+template <class Fill>
+Result write_in_place(int folder, const std::string& name, const Fill& fill) {
+    auto file = open_at(folder, name, O_WRONLY | O_TRUNC | O_NOFOLLOW);
+    if (!file) {
+        return std::unexpected(file.error());
+    }
+    return fill_and_close(std::move(*file), fill);
+}
+
+// The temporary file takes the target's place only once it is whole and closed; `mode` is the
+// replaced file's, none for a new file (0666 less the umask).
+template <class Fill>
+Result write_through_temporary(int folder, const std::string& name, std::optional<mode_t> mode,
+                               const Fill& fill) {
+    auto temporary = create_temporary(folder);
+    if (!temporary) {
+        return std::unexpected(temporary.error());
+    }
+    Result done = mode && ::fchmod(temporary->file.get(), *mode) != 0
+                      ? Result(std::unexpected(last_error()))
+                      : fill_and_close(std::move(temporary->file), fill);
+    if (done && ::renameat(folder, temporary->name.c_str(), folder, name.c_str()) != 0) {
+        done = std::unexpected(last_error());
+    }
+    if (!done) {
+        (void)temporary->file.close();
+        ::unlinkat(folder, temporary->name.c_str(), 0);
+    }
+    return done;
+}
+
+// Writes the named entry of the folder without following a link there. `source` is the file the
+// bytes come from, when they come from one: a target that is that file is left as it is.
+template <class Fill>
+Result replace_at(int folder, const std::string& name, const struct stat* source,
+                  const Fill& fill) {
+    struct stat old {};
+    if (::fstatat(folder, name.c_str(), &old, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno != ENOENT) {
+            return std::unexpected(last_error());
+        }
+        return write_through_temporary(folder, name, std::nullopt, fill);
+    }
+    if (S_ISLNK(old.st_mode)) {
+        return std::unexpected(error_of(ELOOP));
+    }
+    if (source != nullptr && same_entry(old, *source)) {
+        return {};
+    }
+    if (!S_ISREG(old.st_mode)) {
+        return write_in_place(folder, name, fill);
+    }
+    // A file the user may not write stays refused, as an in-place write would refuse it.
+    if (::faccessat(folder, name.c_str(), W_OK, AT_EACCESS) != 0) {
+        return std::unexpected(last_error());
+    }
+    return write_through_temporary(folder, name, old.st_mode & 0777, fill);
+}
+
+std::string parent_of(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string_view::npos) {
+        return ".";
+    }
+    return slash == 0 ? "/" : std::string(path.substr(0, slash));
+}
+
+std::string_view entry_of(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+// The path that the links at the end of the path lead to; the path itself when it is no link.
+std::string follow_links(std::string_view path) {
+    std::string current(path);
+    for (int links = 0; links < MAX_LINKS; ++links) {
+        std::array<char, 4096> target{};
+        const ssize_t length = ::readlink(current.c_str(), target.data(), target.size());
+        if (length < 0 || static_cast<std::size_t>(length) == target.size()) {
+            return current;
+        }
+        const std::string_view text(target.data(), static_cast<std::size_t>(length));
+        current = text.starts_with('/') ? std::string(text)
+                                        : fmt::format("{}/{}", parent_of(current), text);
+    }
+    return current;
+}
+
+// Replaces the file at the path, links followed; what is no regular file is written in place.
+template <class Fill>
+Result replace_path(std::string_view path, const struct stat* source, const Fill& fill) {
+    if (has_nul(path)) {
+        return std::unexpected(error_of(ENOENT));
+    }
+    const std::string terminated(path);
+    struct stat status {};
+    const bool in_place = ::stat(terminated.c_str(), &status) == 0 && !S_ISREG(status.st_mode);
+    const std::string target = in_place ? terminated : follow_links(terminated);
+    const std::string name(entry_of(target));
+    if (in_place || !is_entry_name(name)) {
+        if (source != nullptr && in_place && same_entry(status, *source)) {
+            return {};
+        }
+        auto file = open_for_writing(terminated);
+        if (!file) {
+            return std::unexpected(file.error());
+        }
+        return fill_and_close(std::move(*file), fill);
+    }
+    auto folder = open_at(AT_FDCWD, parent_of(target), O_PATH | O_DIRECTORY);
+    if (!folder) {
+        return std::unexpected(folder.error());
+    }
+    return replace_at(folder->get(), name, source, fill);
+}
+
+auto bytes_filler(std::string_view bytes) {
+    return [bytes](int fd) -> Result {
+        if (const std::expected<void, int> written = write_all(fd, bytes); !written) {
+            return std::unexpected(error_of(written.error()));
+        }
+        return {};
+    };
+}
+
+auto copy_filler(const FileDescriptor& source) {
+    return [&source](int fd) -> Result {
+        std::array<char, 1 << 16> chunk{};
+        for (;;) {
+            auto got = read_some(source, chunk);
+            if (!got) {
+                return std::unexpected(got.error());
+            }
+            if (*got == 0) {
+                return {};
+            }
+            const std::expected<void, int> written =
+                write_all(fd, std::string_view(chunk.data(), *got));
+            if (!written) {
+                return std::unexpected(error_of(written.error()));
+            }
+        }
+    };
+}
+
+struct Source {
+    FileDescriptor file;
+    struct stat status {};
+};
+
+std::expected<Source, std::error_code> open_source(std::string_view from) {
+    auto file = open_for_reading(from);
+    if (!file) {
+        return std::unexpected(file.error());
+    }
+    Source source{std::move(*file), {}};
+    if (::fstat(source.file.get(), &source.status) != 0) {
+        return std::unexpected(last_error());
+    }
+    return source;
+}
+
+}  // namespace
+
+Result write_file(std::string_view path, std::string_view bytes) {
+    return replace_path(path, nullptr, bytes_filler(bytes));
+}
+
+Result copy_file(std::string_view from, std::string_view to) {
+    auto source = open_source(from);
+    if (!source) {
+        return std::unexpected(source.error());
+    }
+    return replace_path(to, &source->status, copy_filler(source->file));
+}
+
+OutputFolder OutputFolder::open(std::string_view path) {
+    if (has_nul(path)) {
+        return OutputFolder(std::unexpected(error_of(ENOENT)));
+    }
+    return OutputFolder(open_at(AT_FDCWD, std::string(path), O_PATH | O_DIRECTORY));
+}
+
+Result OutputFolder::write_file(std::string_view name, std::string_view bytes) const {
+    if (!folder_) {
+        return std::unexpected(folder_.error());
+    }
+    if (!is_entry_name(name)) {
+        return std::unexpected(error_of(EINVAL));
+    }
+    return replace_at(folder_->get(), std::string(name), nullptr, bytes_filler(bytes));
+}
+
+Result OutputFolder::copy_file(std::string_view from, std::string_view name) const {
+    if (!folder_) {
+        return std::unexpected(folder_.error());
+    }
+    if (!is_entry_name(name)) {
+        return std::unexpected(error_of(EINVAL));
+    }
+    auto source = open_source(from);
+    if (!source) {
+        return std::unexpected(source.error());
+    }
+    return replace_at(folder_->get(), std::string(name), &source->status,
+                      copy_filler(source->file));
+}
+
+Result OutputFolder::make_folder(std::string_view name) const {
+    if (!folder_) {
+        return std::unexpected(folder_.error());
+    }
+    if (!is_entry_name(name)) {
+        return std::unexpected(error_of(EINVAL));
+    }
+    if (::mkdirat(folder_->get(), std::string(name).c_str(), 0777) != 0 && errno != EEXIST) {
+        return std::unexpected(last_error());
+    }
+    return {};
+}
+
+OutputFolder OutputFolder::folder(std::string_view name) const {
+    if (!folder_) {
+        return OutputFolder(std::unexpected(folder_.error()));
+    }
+    if (!is_entry_name(name)) {
+        return OutputFolder(std::unexpected(error_of(EINVAL)));
+    }
+    // O_PATH with O_NOFOLLOW opens a link itself, which fstat then shows for what it is.
+    auto opened = open_at(folder_->get(), std::string(name), O_PATH | O_NOFOLLOW);
+    if (!opened) {
+        return OutputFolder(std::unexpected(opened.error()));
+    }
+    struct stat status {};
+    if (::fstat(opened->get(), &status) != 0) {
+        return OutputFolder(std::unexpected(last_error()));
+    }
+    if (S_ISLNK(status.st_mode)) {
+        return OutputFolder(std::unexpected(error_of(ELOOP)));
+    }
+    if (!S_ISDIR(status.st_mode)) {
+        return OutputFolder(std::unexpected(error_of(ENOTDIR)));
+    }
+    return OutputFolder(std::move(*opened));
+}
+
+void ignore_file_size_signal() {
+    ::signal(SIGXFSZ, SIG_IGN);
+}
+
+}  // namespace shared::utils
