@@ -6,15 +6,27 @@
 #include <gtest/gtest.h>
 
 #include "kerfa_document_manager/configure/parser_factory.hpp"
+#include "kerfa_texts.hpp"
 
 namespace kerfa_document_manager::components::convertors {
 namespace {
 
-kerfa_content::data::types::Document document_of(std::string_view text) {
+kerfa_content::data::types::Document document_of(std::string_view text,
+                                                 const std::string& path = "a.kerfa") {
     auto parse = configure::ParserFactory::with_setup({}, configure::DoubleTagMode::RemovePrivate)
-                     .parse_from(text, kerfa_content::types::Source::file("a.kerfa"));
+                     .parse_from(text, kerfa_content::types::Source::file(path));
     return kerfa_content::modules::parser::types::to_document(
-        std::move(parse), kerfa_content::types::Source::file("a.kerfa"));
+        std::move(parse), kerfa_content::types::Source::file(path));
+}
+
+// The text of the document written through a stream, its sections added one at a time.
+std::string convert_by_sections(const kerfa_content::data::types::Document& document,
+                                ConvertTarget target) {
+    auto stream = convert_each(document.clone_state(), target);
+    for (auto& section : kerfa_content::data::structure::clone_items(document.children)) {
+        stream->add(std::move(section));
+    }
+    return stream->finish();
 }
 
 TEST(Convertor, CanonicalKerfaIsTargetThree) {
@@ -67,6 +79,26 @@ TEST(Convertor, TheOtherKerfaFormsAndTheTwoViews) {
     for (const Case& c : cases) {
         ASSERT_TRUE(has_writer(c.target)) << static_cast<int>(c.target);
         EXPECT_EQ(convert(document, c.target), c.expected) << static_cast<int>(c.target);
+    }
+}
+
+// Written section by section or whole, every form gives the same text: Kerfa fixtures with
+// metadata, headings and every element, Markdown and plain text, and a document without sections.
+TEST(Convertor, EachFormGivesTheSameTextSectionBySection) {
+    std::vector<kerfa_content::data::types::Document> documents;
+    for (const auto& file : kerfa_texts::kerfa_fixture_files()) {
+        documents.push_back(document_of(kerfa_texts::read_whole(file)));
+    }
+    documents.push_back(
+        document_of("# A\n\n- x\n- y\n\n# B\n> q\n\n| a |\n|---|\n| 1 |\n", "a.md"));
+    documents.push_back(document_of("one\n\nthree\n", "a.txt"));
+    documents.emplace_back();
+    for (const auto& document : documents) {
+        for (unsigned target = 0; has_writer(static_cast<ConvertTarget>(target)); ++target) {
+            const auto form = static_cast<ConvertTarget>(target);
+            EXPECT_EQ(convert_by_sections(document, form), convert(document, form))
+                << "form " << target << ", " << document.children.size() << " sections";
+        }
     }
 }
 

@@ -16,6 +16,7 @@ namespace kerfa_parser_kerfa::testing {
 namespace {
 
 using kerfa_content::data::structure::DataList;
+using kerfa_content::modules::parser::ParseHead;
 
 std::string repeat(std::string_view piece, std::size_t times) {
     std::string out;
@@ -176,7 +177,12 @@ TEST(ParseRobustnessTest, SectionsHandedOverMatchTheWholeParse) {
             const ParseData whole = parse(text, mode);
             DataList handed;
             const ParseData rest = configure::ParserFactory{{}, mode}.new_parser()->parse_str_each(
-                text, [&handed](Data section) { handed.push_back(std::move(section)); });
+                text, [&](Data section, const ParseHead& head) {
+                    // The document's metadata is complete by the first section handed over.
+                    EXPECT_EQ(head.metadata, whole.metadata);
+                    EXPECT_EQ(head.source_bytes, text.size());
+                    handed.push_back(std::move(section));
+                });
             EXPECT_TRUE(rest.content.empty());
             EXPECT_TRUE(kerfa_content::data::structure::items_equal(handed, whole.content));
             EXPECT_EQ(messages(rest), messages(whole));

@@ -86,6 +86,24 @@ TEST(TextParser, CharacterSourceGivesTheSameSections) {
     }
 }
 
+// Handed over one at a time, the sections are those of the whole parse, and the rest of the parse
+// (offsets, no message, no metadata) is the same; text that is not UTF-8 takes the whole parse.
+TEST(TextParser, SectionsHandedOverMatchTheWholeParse) {
+    std::vector<Case> all = cases();
+    all.push_back({"a\xFF\nb", {"a\xEF\xBF\xBD", "b"}, {0, 5}});
+    for (const Case& c : all) {
+        std::vector<Data> handed;
+        ParseData rest = Parser().parse_str_each(
+            c.input, [&](Data section, const kerfa_content::modules::parser::ParseHead& head) {
+                EXPECT_EQ(head.source_bytes, c.input.size());
+                handed.push_back(std::move(section));
+            });
+        EXPECT_TRUE(rest.content.empty()) << c.input;
+        rest.content = std::move(handed);
+        expect_parse(rest, c.lines, c.starts, c.input);
+    }
+}
+
 // Bytes that are not UTF-8 (only a caller other than the tool can pass them) read as U+FFFD,
 // and offsets count the text as read.
 TEST(TextParser, InvalidBytesReadAsReplacementCharacters) {

@@ -44,5 +44,23 @@ TEST(LookupRenderer, WritesTheDocumentStartThenWalksTheItems) {
     EXPECT_EQ(out, "xP:t[b];");
 }
 
+// Sections added one at a time give the text of the whole document: the separators between them
+// are those of one walk, and the document start comes first, also without sections.
+TEST(LookupRenderer, StreamWritesWhatTheWholeDocumentGives) {
+    for (std::size_t count : {0, 1, 3}) {
+        types::Document document;
+        document.name = "n";
+        for (std::size_t i = 0; i < count; ++i) {
+            document.children.push_back(section(list(text(std::to_string(i)))));
+        }
+        const NamingWriter writer;
+        auto stream = writer.stream(document.clone_state());
+        for (auto& item : kerfa_content::data::structure::clone_items(document.children)) {
+            stream->add(std::move(item));
+        }
+        EXPECT_EQ(stream->finish(), writer.render(document)) << count << " sections";
+    }
+}
+
 }  // namespace
 }  // namespace kerfa_render_core_static::testing

@@ -38,4 +38,8 @@ std::expected<RetrievedFile, types::ExitError> retrieve_each(
 kerfa_content::data::types::Document to_document(
     std::string_view path, kerfa_content::modules::parser::types::ParseData parse);
 
+// The same document before its sections: what a parse that hands them over knows of it.
+kerfa_content::data::types::Document document_head(
+    std::string_view path, const kerfa_content::modules::parser::ParseHead& head);
+
 }  // namespace kerfa_tool

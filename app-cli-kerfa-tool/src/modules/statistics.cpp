@@ -10,10 +10,12 @@ namespace kerfa_tool::modules {
 // Each section is counted as the parse completes it and dropped, so no whole tree is kept.
 CommandResult run_command(const Command::Stats& command, const Arguments& arguments) {
     kerfa_content::types::Count counts("Total");
-    const auto retrieved = retrieve_each(
-        command.file, arguments.privacy, [&counts](kerfa_content::data::structure::Data section) {
-            kerfa_content::utils::add_counts({&section, 1}, counts);
-        });
+    const auto retrieved =
+        retrieve_each(command.file, arguments.privacy,
+                      [&counts](kerfa_content::data::structure::Data section,
+                                const kerfa_content::modules::parser::ParseHead&) {
+                          kerfa_content::utils::add_counts({&section, 1}, counts);
+                      });
     if (!retrieved) {
         return std::unexpected(retrieved.error());
     }

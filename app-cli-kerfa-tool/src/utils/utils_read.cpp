@@ -1,7 +1,10 @@
 #include "kerfa_tool/utils_read.hpp"
 
+#include <memory>
+
 #include <fmt/format.h>
 
+#include "kerfa_content/data/storage/arena.hpp"
 #include "kerfa_engine_tool/configure/engine_factory.hpp"
 #include "shared/utils/file_io.hpp"
 #include "shared/utils/files.hpp"
@@ -55,6 +58,17 @@ kerfa_content::data::types::Document to_document(
     std::string_view path, kerfa_content::modules::parser::types::ParseData parse) {
     return kerfa_content::modules::parser::types::to_document(
         std::move(parse), kerfa_content::types::Source::file(std::string(path)));
+}
+
+kerfa_content::data::types::Document document_head(
+    std::string_view path, const kerfa_content::modules::parser::ParseHead& head) {
+    kerfa_content::data::types::Document document;
+    document.source = kerfa_content::types::Source::file(std::string(path));
+    document.metadata = head.metadata;
+    // Holds no item; it tells the writers the length of the text, as a parse's arena does.
+    document.storage = std::make_shared<kerfa_content::data::storage::Arena>();
+    document.storage->set_source_bytes(head.source_bytes);
+    return document;
 }
 
 }  // namespace kerfa_tool

@@ -10,10 +10,10 @@ std::unique_ptr<parser::collector::Collector> CollectorFactory::collector(
     std::vector<errors::ElementError>& errors, std::uint64_t first_id,
     kerfa_content::modules::parser::types::SourcePositions& positions,
     kerfa_content::data::storage::Arena* arena,
-    const kerfa_content::modules::parser::SectionSink* each) const {
+    const kerfa_content::modules::parser::SectionSink* each, std::size_t source_bytes) const {
     std::unique_ptr<parser::collector::Collector> core =
         std::make_unique<parser::collector::CollectorCore>(content, metadata, errors, first_id,
-                                                           positions, arena, each);
+                                                           positions, arena, each, source_bytes);
     if (trace) {
         return std::make_unique<parser::collector::CollectorTrace>(std::move(core));
     }

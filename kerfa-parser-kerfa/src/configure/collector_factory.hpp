@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "errors/element_error.hpp"
-#include "kerfa_content/modules/parser/parser.hpp"
 #include "kerfa_content/data/structure/data.hpp"
+#include "kerfa_content/modules/parser/parser.hpp"
 #include "kerfa_content/modules/parser/types/source_positions.hpp"
 #include "kerfa_content/types/metadata.hpp"
 #include "parser/collector/collector.hpp"
@@ -23,7 +23,8 @@ struct CollectorFactory {
         std::vector<errors::ElementError>& errors, std::uint64_t first_id,
         kerfa_content::modules::parser::types::SourcePositions& positions,
         kerfa_content::data::storage::Arena* arena = nullptr,
-        const kerfa_content::modules::parser::SectionSink* each = nullptr) const;
+        const kerfa_content::modules::parser::SectionSink* each = nullptr,
+        std::size_t source_bytes = 0) const;
 };
 
 }  // namespace kerfa_parser_kerfa::configure

@@ -20,7 +20,7 @@ Parser::ParseData Parser::parse_str(std::string_view text) {
 
 Parser::ParseData Parser::parse_str_each(std::string_view text,
                                          const kerfa_content::modules::parser::SectionSink& each) {
-    return run_parse(StrCharSource(text), trace_, mode_, &each);
+    return run_parse(StrCharSource(text), trace_, mode_, &each, text.size());
 }
 
 Parser::ParseData Parser::parse(std::unique_ptr<CharIterator> chars) const {

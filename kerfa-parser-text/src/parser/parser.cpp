@@ -33,46 +33,99 @@ using kerfa_content::modules::parser::types::SourcePositions;
 constexpr kerfa_content::data::kinds::PropertyKind FIXED = 30;
 
 // Collects the sections, one per line, and where each starts. Every section is built in one
-// arena, so that a tree of a million lines costs no allocation per line and goes in one step.
+// arena, so that a tree of a million lines costs no allocation per line and goes in one step;
+// given a sink, each section is built on the heap instead and handed over at once.
 class Lines {
   public:
+    Lines() = default;
+    Lines(const kerfa_content::modules::parser::SectionSink& each, std::size_t source_bytes)
+        : arena_(nullptr), each_(&each), source_bytes_(source_bytes) {}
+
     // Adds the section of one line (without its line feed) starting at the current offset, then
     // moves the offset past the line and, when it had one, its line feed.
-    void add(std::string line, bool ended_by_line_feed) {
+    void add(std::string_view line, bool ended_by_line_feed) {
         positions_.add_section(offset_);
         offset_ += line.size() + (ended_by_line_feed ? 1 : 0);
         Section section;
         section.id = next_id_++;
-        if (line.empty()) {
-            Data items[] = {Content::text_of({})};
-            section.children = DataList::in_arena(*arena_, items, std::size(items));
+        section.children = items(line);
+        Data item = arena_ ? Data(Container(Box<Section>::in_arena(*arena_, std::move(section))))
+                           : Data(Container(std::move(section)));
+        if (each_ != nullptr) {
+            (*each_)(std::move(item), {metadata_, source_bytes_});
         } else {
-            Data items[] = {
-                Property(kerfa_content::data::structure::boxed(
-                    arena_.get(), PropertyElement{FIXED, std::nullopt, false})),
-                Content::text_of(String::in_arena(*arena_, line)), PropertyTerminator{}};
-            section.children = DataList::in_arena(*arena_, items, std::size(items));
+            sections_.push_back(std::move(item));
         }
-        sections_.emplace_back(Container(Box<Section>::in_arena(*arena_, std::move(section))));
     }
 
-    void expect(std::size_t lines) { sections_.reserve(lines); }
+    void expect(std::size_t lines) {
+        positions_.section_starts.reserve(lines);
+        if (each_ == nullptr) {
+            sections_.reserve(lines);
+        }
+    }
 
     ParseData finish() && {
         ParseData data;
-        data.storage = std::move(arena_);
+        data.storage = arena_ ? std::move(arena_) : std::make_shared<Arena>();
+        data.storage->set_source_bytes(offset_);
         data.content = std::move(sections_);
         return ParseData::with_positions(std::move(data), std::move(positions_));
     }
 
   private:
-    // Made first: the sections live in it.
+    // The fixed span around a line's text, or the one empty text of an empty line.
+    DataList items(std::string_view line) {
+        Arena* const arena = arena_.get();
+        if (line.empty()) {
+            Data items[] = {Content::text_of({})};
+            return listed(items, arena);
+        }
+        Data items[] = {Property(kerfa_content::data::structure::boxed(
+                            arena, PropertyElement{FIXED, std::nullopt, false})),
+                        Content::text_of(arena ? String::in_arena(*arena, line) : String(line)),
+                        PropertyTerminator{}};
+        return listed(items, arena);
+    }
+
+    template <std::size_t N>
+    static DataList listed(Data (&items)[N], Arena* arena) {
+        if (arena != nullptr) {
+            return DataList::in_arena(*arena, items, N);
+        }
+        DataList list;
+        list.reserve(N);
+        for (Data& item : items) {
+            list.push_back(std::move(item));
+        }
+        return list;
+    }
+
+    // Made first: the sections live in it, unless they are handed over.
     std::shared_ptr<Arena> arena_ = std::make_shared<Arena>();
+    const kerfa_content::modules::parser::SectionSink* each_ = nullptr;
+    std::size_t source_bytes_ = 0;
+    kerfa_content::types::Metadata metadata_;
     DataList sections_;
     SourcePositions positions_;
     std::size_t offset_ = 0;
     std::size_t next_id_ = 0;
 };
+
+// Splits valid UTF-8 text into lines in place.
+void add_lines(Lines& lines, std::string_view text) {
+    lines.expect(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) {
+            lines.add(text.substr(start), false);
+            return;
+        }
+        lines.add(text.substr(start, end - start), true);
+        start = end + 1;
+    }
+}
 
 }  // namespace
 
@@ -87,17 +140,17 @@ Parser::ParseData Parser::parse_str(std::string_view text) {
         return parse(shared::components::char_iterator::StrCharIterator::boxed(text));
     }
     Lines lines;
-    lines.expect(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) {
-            lines.add(std::string(text.substr(start)), false);
-            break;
-        }
-        lines.add(std::string(text.substr(start, end - start)), true);
-        start = end + 1;
+    add_lines(lines, text);
+    return std::move(lines).finish();
+}
+
+Parser::ParseData Parser::parse_str_each(std::string_view text,
+                                         const kerfa_content::modules::parser::SectionSink& each) {
+    if (!shared::utils::is_valid_utf8(text)) {
+        return kerfa_content::modules::parser::Parser::parse_str_each(text, each);
     }
+    Lines lines(each, text.size());
+    add_lines(lines, text);
     return std::move(lines).finish();
 }
 

@@ -34,12 +34,14 @@ kerfa_content::modules::parser::types::ParseData parse_for_source(std::string_vi
     const auto factory = kerfa_document_manager::configure::ParserFactory::with_setup(
         {}, DoubleTagMode::RemovePrivate);
     kerfa_content::data::structure::DataList sections;
-    auto parse = factory.new_parser(kerfa_content::types::Source::file(std::string(path)))
-                     ->parse_str_each(text, [&sections](kerfa_content::data::structure::Data item) {
-                         if (const auto* container = item.as_container()) {
-                             sections.emplace_back(container->clone_state());
-                         }
-                     });
+    auto parse =
+        factory.new_parser(kerfa_content::types::Source::file(std::string(path)))
+            ->parse_str_each(text, [&sections](kerfa_content::data::structure::Data item,
+                                               const kerfa_content::modules::parser::ParseHead&) {
+                if (const auto* container = item.as_container()) {
+                    sections.emplace_back(container->clone_state());
+                }
+            });
     parse.content = std::move(sections);
     return parse;
 }

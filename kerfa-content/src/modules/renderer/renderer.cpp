@@ -2,6 +2,30 @@
 
 namespace kerfa_content::modules::renderer {
 
+namespace {
+
+// Holds the sections until the end, for a writer that needs the whole document.
+class WholeDocumentStream final : public SectionStream {
+  public:
+    WholeDocumentStream(const Renderer& writer, data::types::Document head)
+        : writer_(writer), document_(std::move(head)) {}
+
+    void add(data::structure::Data section) override {
+        document_.children.push_back(std::move(section));
+    }
+    std::string finish() override { return writer_.render(document_); }
+
+  private:
+    const Renderer& writer_;
+    data::types::Document document_;
+};
+
+}  // namespace
+
+std::unique_ptr<SectionStream> Renderer::stream(data::types::Document head) const {
+    return std::make_unique<WholeDocumentStream>(*this, std::move(head));
+}
+
 std::string Renderer::render_all(std::span<const data::structure::Data> items) const {
     std::string out;
     render_all_to(items, out);

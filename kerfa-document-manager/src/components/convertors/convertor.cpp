@@ -1,5 +1,7 @@
 #include "kerfa_document_manager/components/convertors/convertor.hpp"
 
+#include <memory>
+
 #include <fmt/format.h>
 
 #include "kerfa_render_html/html_file_renderer.hpp"
@@ -18,71 +20,81 @@ namespace kerfa_document_manager::components::convertors {
 namespace {
 
 using Document = kerfa_content::data::types::Document;
-using Writer = std::string (*)(const Document&);
+using kerfa_content::modules::renderer::Renderer;
+using Writer = std::unique_ptr<Renderer> (*)(const Document&);
 
-std::string canonical_kerfa(const Document& document) {
-    return kerfa_render_kerfa::CanonicalRenderer().render(document);
-}
-
-std::string headings_list(const Document& document) {
-    return kerfa_render_text::HeadingRenderer().render(document);
-}
-
-std::string markdown(const Document& document) {
-    return kerfa_render_markdown::MarkdownRenderer().render(document);
-}
-
-std::string plain_text(const Document& document) {
-    return kerfa_render_text::TextRenderer().render(document);
-}
-
-std::string minimalist_kerfa(const Document& document) {
-    return kerfa_render_kerfa::MinimalistRenderer().render(document);
-}
-
-std::string kerfa_v1(const Document& document) {
-    return kerfa_render_kerfa_v1::Renderer().render(document);
-}
-
-std::string indented_view(const Document& document) {
-    return kerfa_render_kerfa_indented::StructureRenderer().render(document);
-}
-
-std::string structure_dump(const Document& document) {
-    return kerfa_render_structure::StructureRenderer().render(document);
+template <class W>
+std::unique_ptr<Renderer> make(const Document& /*document*/) {
+    return std::make_unique<W>();
 }
 
 // Images relative to the page are looked for in a folder named after the document.
-std::string html_page(const Document& document) {
-    return kerfa_render_html::HtmlFileRenderer::from_document(document).render(document);
+std::unique_ptr<Renderer> html_page(const Document& document) {
+    return std::make_unique<kerfa_render_html::HtmlFileRenderer>(
+        kerfa_render_html::HtmlFileRenderer::from_document(document));
 }
+
+constexpr Writer canonical_kerfa = &make<kerfa_render_kerfa::CanonicalRenderer>;
+constexpr Writer headings_list = &make<kerfa_render_text::HeadingRenderer>;
+constexpr Writer markdown = &make<kerfa_render_markdown::MarkdownRenderer>;
+constexpr Writer plain_text = &make<kerfa_render_text::TextRenderer>;
+constexpr Writer minimalist_kerfa = &make<kerfa_render_kerfa::MinimalistRenderer>;
+constexpr Writer kerfa_v1 = &make<kerfa_render_kerfa_v1::Renderer>;
+constexpr Writer indented_view = &make<kerfa_render_kerfa_indented::StructureRenderer>;
+constexpr Writer structure_dump = &make<kerfa_render_structure::StructureRenderer>;
 
 // The writer of each output form. The switch names every form and has no default, so a form
 // added to ConvertTarget does not build until it has an arm; each writer library fills its own.
 Writer writer_of(ConvertTarget target) {
     switch (target) {
         case ConvertTarget::Html:
-            return &html_page;
+            return html_page;
         case ConvertTarget::Kerfa:
-            return &canonical_kerfa;
+            return canonical_kerfa;
         case ConvertTarget::KerfaIndented:
-            return &indented_view;
+            return indented_view;
         case ConvertTarget::KerfaMin:
-            return &minimalist_kerfa;
+            return minimalist_kerfa;
         case ConvertTarget::KerfaV1:
-            return &kerfa_v1;
+            return kerfa_v1;
         case ConvertTarget::Structure:
-            return &structure_dump;
+            return structure_dump;
         case ConvertTarget::Headings:
-            return &headings_list;
+            return headings_list;
         case ConvertTarget::Markdown:
-            return &markdown;
+            return markdown;
         case ConvertTarget::Text:
-            return &plain_text;
+            return plain_text;
     }
     // A number past the nine forms.
     return nullptr;
 }
+
+// A form without a writer is a number past the nine forms.
+Writer writer_or_fault(ConvertTarget target) {
+    const Writer writer = writer_of(target);
+    if (writer == nullptr) {
+        shared::utils::internal_fault(
+            fmt::format("No writer for conversion target {}.", static_cast<unsigned>(target)));
+    }
+    return writer;
+}
+
+// A stream that owns its writer.
+class ConversionStream final : public kerfa_content::modules::renderer::SectionStream {
+  public:
+    explicit ConversionStream(std::unique_ptr<Renderer> writer, Document head)
+        : writer_(std::move(writer)), stream_(writer_->stream(std::move(head))) {}
+
+    void add(kerfa_content::data::structure::Data section) override {
+        stream_->add(std::move(section));
+    }
+    std::string finish() override { return stream_->finish(); }
+
+  private:
+    std::unique_ptr<Renderer> writer_;  // outlives the stream, which uses it
+    std::unique_ptr<SectionStream> stream_;
+};
 
 }  // namespace
 
@@ -91,12 +103,30 @@ bool has_writer(ConvertTarget target) {
 }
 
 std::string convert(const Document& document, ConvertTarget target) {
-    const Writer writer = writer_of(target);
-    if (writer == nullptr) {
-        shared::utils::internal_fault(
-            fmt::format("No writer for conversion target {}.", static_cast<unsigned>(target)));
+    return writer_or_fault(target)(document)->render(document);
+}
+
+std::unique_ptr<kerfa_content::modules::renderer::SectionStream> convert_each(
+    Document head, ConvertTarget target) {
+    std::unique_ptr<Renderer> writer = writer_or_fault(target)(head);
+    return std::make_unique<ConversionStream>(std::move(writer), std::move(head));
+}
+
+bool writes_each_section(ConvertTarget target) {
+    switch (target) {
+        case ConvertTarget::Html:
+        case ConvertTarget::Kerfa:
+        case ConvertTarget::KerfaMin:
+        case ConvertTarget::KerfaV1:
+            return true;
+        case ConvertTarget::KerfaIndented:
+        case ConvertTarget::Structure:
+        case ConvertTarget::Headings:
+        case ConvertTarget::Markdown:
+        case ConvertTarget::Text:
+            return false;
     }
-    return writer(document);
+    return false;
 }
 
 }  // namespace kerfa_document_manager::components::convertors

@@ -30,14 +30,16 @@ CollectorCore::CollectorCore(DataList& content, kerfa_content::types::Metadata& 
                              std::vector<ElementError>& errors, std::uint64_t first_id,
                              kerfa_content::modules::parser::types::SourcePositions& positions,
                              kerfa_content::data::storage::Arena* arena,
-                             const kerfa_content::modules::parser::SectionSink* each)
+                             const kerfa_content::modules::parser::SectionSink* each,
+                             std::size_t source_bytes)
     : content_(content),
       errors_(errors),
       metadata_(metadata),
       positions_(positions),
       next_id_(first_id),
       arena_(arena),
-      each_(each) {
+      each_(each),
+      source_bytes_(source_bytes) {
     positions_.add_section(0);
     push_section();
 }
@@ -248,7 +250,7 @@ void CollectorCore::complete_section() {
     pending_metadata_.reset();
     if (each_ != nullptr) {
         handed_over_ = true;
-        (*each_)(std::move(closed.container));
+        (*each_)(std::move(closed.container), {metadata_, source_bytes_});
     } else {
         content_.push_back(std::move(closed.container));
     }

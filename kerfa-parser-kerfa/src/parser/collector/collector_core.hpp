@@ -18,14 +18,15 @@ namespace kerfa_parser_kerfa::parser::collector {
 // it, so that the parse's tree is released with the arena; without one, on the heap. A broken
 // stack invariant (an empty stack, closing the section as a container, a terminator with no open
 // span) is an internal fault. Given a sink, each completed section goes there instead of into
-// the content.
+// the content, with the length of the text parsed.
 class CollectorCore final : public Collector {
   public:
     CollectorCore(DataList& content, kerfa_content::types::Metadata& metadata,
                   std::vector<ElementError>& errors, std::uint64_t first_id,
                   kerfa_content::modules::parser::types::SourcePositions& positions,
                   kerfa_content::data::storage::Arena* arena = nullptr,
-                  const kerfa_content::modules::parser::SectionSink* each = nullptr);
+                  const kerfa_content::modules::parser::SectionSink* each = nullptr,
+                  std::size_t source_bytes = 0);
 
     void add(Data item) override;
     void add_block(Block block, State state) override;
@@ -93,6 +94,7 @@ class CollectorCore final : public Collector {
     std::atomic<std::uint64_t> next_id_;
     kerfa_content::data::storage::Arena* arena_;
     const kerfa_content::modules::parser::SectionSink* each_;
+    std::size_t source_bytes_;
     bool handed_over_ = false;  // a section went to the sink
 };
 

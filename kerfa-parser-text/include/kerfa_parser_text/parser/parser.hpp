@@ -16,6 +16,8 @@ class Parser final : public kerfa_content::modules::parser::Parser {
 
     ParseData parse_chars(std::unique_ptr<CharIterator> chars) override;
     ParseData parse_str(std::string_view text) override;
+    ParseData parse_str_each(std::string_view text,
+                             const kerfa_content::modules::parser::SectionSink& each) override;
 
     // The sections of the characters of the source, which is released at the end.
     static ParseData parse(std::unique_ptr<CharIterator> chars);

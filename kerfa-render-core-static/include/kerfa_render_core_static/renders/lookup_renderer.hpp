@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <string>
 
@@ -27,6 +28,10 @@ class LookupRenderer : public kerfa_content::modules::renderer::Renderer {
     // around_start, the container alone, around_end.
     void render_container_to(const kerfa_content::data::structure::Container& container,
                              std::string& out) const override;
+    // Writes each section once the next one arrives (which tells whether it was the last) and
+    // drops it, so that at most two sections are held.
+    std::unique_ptr<kerfa_content::modules::renderer::SectionStream> stream(
+        kerfa_content::data::types::Document head) const override;
 
     const RendererLookup& lookup() const { return lookup_; }
 
@@ -50,6 +55,8 @@ class LookupRenderer : public kerfa_content::modules::renderer::Renderer {
     }
 
   private:
+    class Stream;
+
     RendererLookup lookup_;
 };
 

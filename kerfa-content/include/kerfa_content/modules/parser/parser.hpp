@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -9,8 +10,16 @@
 
 namespace kerfa_content::modules::parser {
 
+// What a parse knows of its whole document whenever it hands a section over.
+struct ParseHead {
+    // The document's metadata, complete from the first section handed over on.
+    const kerfa_content::types::Metadata& metadata;
+    // The length of the text being parsed.
+    std::size_t source_bytes;
+};
+
 // Takes one complete section of a parse, to own from then on.
-using SectionSink = std::function<void(data::structure::Data section)>;
+using SectionSink = std::function<void(data::structure::Data section, const ParseHead& head)>;
 
 // Every parser: text in, a ParseData out. Parsing never fails; problems become messages.
 class Parser {
@@ -27,8 +36,9 @@ class Parser {
     // is made first.
     virtual types::ParseData parse_str_each(std::string_view text, const SectionSink& each) {
         types::ParseData parse = parse_str(text);
+        const ParseHead head{parse.metadata, text.size()};
         for (data::structure::Data& section : parse.content) {
-            each(std::move(section));
+            each(std::move(section), head);
         }
         parse.content.clear();
         return parse;

@@ -1,13 +1,27 @@
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "kerfa_content/data/structure/data.hpp"
+#include "kerfa_content/data/types/document.hpp"
 
 namespace kerfa_content::modules::renderer {
+
+// Writes one document whose sections come one at a time, as a parse completes them (see
+// Parser::parse_str_each). The text is that of the whole document written at once.
+class SectionStream {
+  public:
+    virtual ~SectionStream() = default;
+
+    // Takes the next section, to write and drop as soon as the writer can.
+    virtual void add(data::structure::Data section) = 0;
+    // The whole text, once every section is added.
+    virtual std::string finish() = 0;
+};
 
 // Every writer: reads a document and gives fresh text. The three operations that give a new text
 // have defaults built on the appending ones.
@@ -35,6 +49,11 @@ class Renderer {
     // Appends the text of one container.
     virtual void render_container_to(const data::structure::Container& container,
                                      std::string& out) const = 0;
+
+    // A stream for the document `head`, whose children are added to it. By default the sections
+    // are kept and the whole document is written at the end; the stream uses the writer, which
+    // must outlive it.
+    virtual std::unique_ptr<SectionStream> stream(data::types::Document head) const;
 };
 
 // The name under which meters and traces record this interface's calls.
