@@ -10,6 +10,8 @@
 #include "kerfa_content/data/storage/box.hpp"
 #include "kerfa_content/data/storage/list.hpp"
 #include "kerfa_content/data/storage/string.hpp"
+#include "kerfa_content/data/structure/in_arena.hpp"
+#include "kerfa_content/data/types/handed_section.hpp"
 
 namespace kerfa_content::data::storage {
 namespace {
@@ -27,6 +29,41 @@ TEST(Arena, AlignsAndServesRequestsOfAnySize) {
     EXPECT_NE(arena.allocate(8, 8), nullptr);
     EXPECT_GE(arena.reserved_bytes(), 10u * 1024 * 1024);
     EXPECT_EQ(std::string_view(arena.copy("bytes"), 5), "bytes");
+}
+
+// What was made before a hand-over stays where it is, owned by the arena handed over; the arena
+// goes on with new blocks.
+TEST(Arena, HandsOverWhatItHolds) {
+    Arena arena;
+    char* before = arena.copy("made before");
+    arena.allocate(10 * 1024 * 1024, 8);
+    const std::shared_ptr<Arena> taken = arena.hand_over();
+    EXPECT_EQ(arena.reserved_bytes(), 0u);
+    EXPECT_GE(taken->reserved_bytes(), 10u * 1024 * 1024);
+    char* after = arena.copy("made after");
+    EXPECT_EQ(std::string_view(before, 11), "made before");
+    EXPECT_EQ(std::string_view(after, 10), "made after");
+}
+
+// A section handed over in its arena, replaced by another: the old section goes before its arena
+// (the sanitizer build reads freed memory otherwise).
+TEST(HandedSection, AssigningDropsTheOldSectionBeforeItsArena) {
+    const auto in_own_arena = [](std::string_view word) {
+        auto arena = std::make_shared<Arena>();
+        structure::Data items[] = {structure::Content::text_of(
+            String::in_arena(*arena, std::string(word) + " long enough for the arena"))};
+        types::Section section;
+        section.children = structure::DataList::in_arena(*arena, items, 1);
+        (void)section.children[0];  // reached for change: dropping it reads the arena
+        structure::Data item{
+            structure::Container(Box<types::Section>::in_arena(*arena, std::move(section)))};
+        return types::HandedSection(std::move(arena), std::move(item));
+    };
+    types::HandedSection held = in_own_arena("first");
+    held = in_own_arena("second");
+    const auto& children = held.section.as_container()->children();
+    ASSERT_EQ(children.size(), 1u);
+    EXPECT_EQ(children[0], in_own_arena("second").section.as_container()->children()[0]);
 }
 
 TEST(String, ShortTextsInPlaceLongOnesOnTheHeapOrInTheArena) {

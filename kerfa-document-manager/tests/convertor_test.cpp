@@ -24,7 +24,7 @@ std::string convert_by_sections(const kerfa_content::data::types::Document& docu
                                 ConvertTarget target) {
     auto stream = convert_each(document.clone_state(), target);
     for (auto& section : kerfa_content::data::structure::clone_items(document.children)) {
-        stream->add(std::move(section));
+        stream->add({nullptr, std::move(section)});
     }
     return stream->finish();
 }

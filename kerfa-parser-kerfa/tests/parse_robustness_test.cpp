@@ -157,8 +157,10 @@ TEST(ParseRobustnessTest, FixtureMessages) {
 namespace kerfa_parser_kerfa::testing {
 namespace {
 
-// Sections handed over as they complete, built on the heap, are those of the whole parse built
-// in the arena; the rest of the parse is the same and holds no section.
+// Sections handed over as they complete, each in its own arena, are those of the whole parse; the
+// rest of the parse is the same and holds no section. Each section and its arena are dropped as
+// soon as a copy is taken, so a section that kept anything in another's arena would read freed
+// memory (headings inside elements end those elements in flight).
 TEST(ParseRobustnessTest, SectionsHandedOverMatchTheWholeParse) {
     std::vector<std::string> texts = {
         "",
@@ -167,6 +169,7 @@ TEST(ParseRobustnessTest, SectionsHandedOverMatchTheWholeParse) {
         "\xEF\xBB\xBF# first\n# second\n",
         "# a\n\n<meta>\nx: 1\n<>\n## b <<p>>private<<>>\n<>\n<unknown x>y<>",
         repeat("<card>", 1000) + "deep",
+        "<card red>a <link https://x.y z\n# B\n<table grid striped>a<|>b\n# C\n<b x>y",
     };
     for (const auto& entry : std::filesystem::directory_iterator("tests/fixtures")) {
         texts.push_back(read_fixture(entry.path()));
@@ -177,11 +180,12 @@ TEST(ParseRobustnessTest, SectionsHandedOverMatchTheWholeParse) {
             const ParseData whole = parse(text, mode);
             DataList handed;
             const ParseData rest = configure::ParserFactory{{}, mode}.new_parser()->parse_str_each(
-                text, [&](Data section, const ParseHead& head) {
+                text,
+                [&](kerfa_content::data::types::HandedSection section, const ParseHead& head) {
                     // The document's metadata is complete by the first section handed over.
                     EXPECT_EQ(head.metadata, whole.metadata);
                     EXPECT_EQ(head.source_bytes, text.size());
-                    handed.push_back(std::move(section));
+                    handed.push_back(section.section.clone());
                 });
             EXPECT_TRUE(rest.content.empty());
             EXPECT_TRUE(kerfa_content::data::structure::items_equal(handed, whole.content));

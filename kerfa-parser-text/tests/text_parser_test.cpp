@@ -94,9 +94,10 @@ TEST(TextParser, SectionsHandedOverMatchTheWholeParse) {
     for (const Case& c : all) {
         std::vector<Data> handed;
         ParseData rest = Parser().parse_str_each(
-            c.input, [&](Data section, const kerfa_content::modules::parser::ParseHead& head) {
+            c.input, [&](kerfa_content::data::types::HandedSection section,
+                         const kerfa_content::modules::parser::ParseHead& head) {
                 EXPECT_EQ(head.source_bytes, c.input.size());
-                handed.push_back(std::move(section));
+                handed.push_back(std::move(section.section));
             });
         EXPECT_TRUE(rest.content.empty()) << c.input;
         rest.content = std::move(handed);

@@ -56,7 +56,7 @@ TEST(LookupRenderer, StreamWritesWhatTheWholeDocumentGives) {
         const NamingWriter writer;
         auto stream = writer.stream(document.clone_state());
         for (auto& item : kerfa_content::data::structure::clone_items(document.children)) {
-            stream->add(std::move(item));
+            stream->add({nullptr, std::move(item)});
         }
         EXPECT_EQ(stream->finish(), writer.render(document)) << count << " sections";
     }

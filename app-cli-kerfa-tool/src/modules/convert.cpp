@@ -28,7 +28,7 @@ Text convert_whole(const Command::Convert& command, DoubleTagMode privacy) {
 Text convert_each(const Command::Convert& command, DoubleTagMode privacy) {
     std::unique_ptr<kerfa_content::modules::renderer::SectionStream> stream;
     auto retrieved = retrieve_each(command.file, privacy,
-                                   [&](kerfa_content::data::structure::Data section,
+                                   [&](kerfa_content::data::types::HandedSection section,
                                        const kerfa_content::modules::parser::ParseHead& head) {
                                        if (!stream) {
                                            stream = convertors::convert_each(

@@ -12,9 +12,9 @@ CommandResult run_command(const Command::Stats& command, const Arguments& argume
     kerfa_content::types::Count counts("Total");
     const auto retrieved =
         retrieve_each(command.file, arguments.privacy,
-                      [&counts](kerfa_content::data::structure::Data section,
+                      [&counts](kerfa_content::data::types::HandedSection handed,
                                 const kerfa_content::modules::parser::ParseHead&) {
-                          kerfa_content::utils::add_counts({&section, 1}, counts);
+                          kerfa_content::utils::add_counts({&handed.section, 1}, counts);
                       });
     if (!retrieved) {
         return std::unexpected(retrieved.error());

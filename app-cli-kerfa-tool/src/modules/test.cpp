@@ -9,7 +9,7 @@ namespace kerfa_tool::modules {
 // errors is still a successful run. No section is kept: the errors are all it reports.
 CommandResult run_command(const Command::Test& command, const Arguments& arguments) {
     const auto retrieved = retrieve_each(command.file, arguments.privacy,
-                                         [](kerfa_content::data::structure::Data,
+                                         [](kerfa_content::data::types::HandedSection,
                                             const kerfa_content::modules::parser::ParseHead&) {});
     if (!retrieved) {
         return std::unexpected(retrieved.error());

@@ -39,7 +39,7 @@ void run_tokens(Chain& chain, const components::char_iterator::SharedPosition& p
 
 // One parse over a concrete character source: filters by mode, tokenizer, state machine and
 // collector, then the result holders become the ParseData. Given a sink, the sections go there
-// as they complete, built on the heap, with source_bytes as the length of the text.
+// as they complete, each with its own arena, with source_bytes as the length of the text.
 template <components::char_iterator::CharSource Source>
 kerfa_content::modules::parser::types::ParseData run_parse(
     Source source, bool trace, components::char_iterator::DoubleTagMode mode,
@@ -53,8 +53,7 @@ kerfa_content::modules::parser::types::ParseData run_parse(
     kerfa_content::modules::parser::types::SourcePositions positions;
     components::char_iterator::SharedPosition position;
     components::char_iterator::SharedSpans spans;
-    // Sections handed over may outlive the parse: they own all they hold.
-    kerfa_content::data::storage::Arena* const home = each == nullptr ? arena.get() : nullptr;
+    kerfa_content::data::storage::Arena* const home = arena.get();
     {
         types::Harness harness{
             configure::CollectorFactory{trace}.collector(content, metadata, errors, 0, positions,

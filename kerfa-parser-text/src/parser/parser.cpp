@@ -52,7 +52,7 @@ class Lines {
         Data item = arena_ ? Data(Container(Box<Section>::in_arena(*arena_, std::move(section))))
                            : Data(Container(std::move(section)));
         if (each_ != nullptr) {
-            (*each_)(std::move(item), {metadata_, source_bytes_});
+            (*each_)({nullptr, std::move(item)}, {metadata_, source_bytes_});
         } else {
             sections_.push_back(std::move(item));
         }

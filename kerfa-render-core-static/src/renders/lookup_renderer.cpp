@@ -9,7 +9,6 @@
 namespace kerfa_render_core_static::renders {
 
 using components::WalkContainer;
-using kerfa_content::data::structure::Data;
 
 // The text of render(document), section by section: a document's items are all sections, each
 // written as a container with its neighbour flags, as the walk of the whole list writes it.
@@ -17,7 +16,7 @@ class LookupRenderer::Stream final : public kerfa_content::modules::renderer::Se
   public:
     Stream(const LookupRenderer& writer, std::string out) : writer_(writer), out_(std::move(out)) {}
 
-    void add(Data section) override {
+    void add(kerfa_content::data::types::HandedSection section) override {
         if (pending_) {
             write(*pending_, true);
         }
@@ -34,8 +33,8 @@ class LookupRenderer::Stream final : public kerfa_content::modules::renderer::Se
     }
 
   private:
-    void write(const Data& section, bool not_last) {
-        const auto* container = section.as_container();
+    void write(const kerfa_content::data::types::HandedSection& section, bool not_last) {
+        const auto* container = section.section.as_container();
         if (container == nullptr) {
             shared::utils::internal_fault("A section handed to the writer is not a container.");
         }
@@ -45,7 +44,7 @@ class LookupRenderer::Stream final : public kerfa_content::modules::renderer::Se
 
     const LookupRenderer& writer_;
     std::string out_;
-    std::optional<Data> pending_;
+    std::optional<kerfa_content::data::types::HandedSection> pending_;
     std::size_t written_ = 0;
 };
 

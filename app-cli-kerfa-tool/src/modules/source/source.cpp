@@ -36,9 +36,9 @@ kerfa_content::modules::parser::types::ParseData parse_for_source(std::string_vi
     kerfa_content::data::structure::DataList sections;
     auto parse =
         factory.new_parser(kerfa_content::types::Source::file(std::string(path)))
-            ->parse_str_each(text, [&sections](kerfa_content::data::structure::Data item,
+            ->parse_str_each(text, [&sections](kerfa_content::data::types::HandedSection handed,
                                                const kerfa_content::modules::parser::ParseHead&) {
-                if (const auto* container = item.as_container()) {
+                if (const auto* container = handed.section.as_container()) {
                     sections.emplace_back(container->clone_state());
                 }
             });

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <new>
+#include <utility>
 
 #include "kerfa_content/data/storage/list.hpp"
 #include "shared/utils/fault.hpp"
@@ -64,6 +65,17 @@ Arena::~Arena() {
 void Arena::adopt(void* memory, std::size_t bytes) {
     adopted_ = make<Adopted>(Adopted{adopted_, memory});
     reserved_ += bytes;
+}
+
+std::shared_ptr<Arena> Arena::hand_over() {
+    auto taken = std::make_shared<Arena>();
+    taken->last_ = std::exchange(last_, nullptr);
+    taken->adopted_ = std::exchange(adopted_, nullptr);
+    taken->next_ = std::exchange(next_, nullptr);
+    taken->end_ = std::exchange(end_, nullptr);
+    taken->reserved_ = std::exchange(reserved_, 0);
+    taken->next_block_size_ = std::exchange(next_block_size_, kFirstBlockSize);
+    return taken;
 }
 
 void* Arena::allocate_in_new_block(std::size_t bytes, std::size_t alignment) {

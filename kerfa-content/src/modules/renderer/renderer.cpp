@@ -10,13 +10,18 @@ class WholeDocumentStream final : public SectionStream {
     WholeDocumentStream(const Renderer& writer, data::types::Document head)
         : writer_(writer), document_(std::move(head)) {}
 
-    void add(data::structure::Data section) override {
-        document_.children.push_back(std::move(section));
+    void add(data::types::HandedSection section) override {
+        if (section.storage) {
+            storage_.push_back(std::move(section.storage));
+        }
+        document_.children.push_back(std::move(section.section));
     }
     std::string finish() override { return writer_.render(document_); }
 
   private:
     const Renderer& writer_;
+    // The arenas of the sections: they outlive the document that holds them.
+    std::vector<std::shared_ptr<data::storage::Arena>> storage_;
     data::types::Document document_;
 };
 

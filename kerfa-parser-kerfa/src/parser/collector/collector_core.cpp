@@ -250,7 +250,10 @@ void CollectorCore::complete_section() {
     pending_metadata_.reset();
     if (each_ != nullptr) {
         handed_over_ = true;
-        (*each_)(std::move(closed.container), {metadata_, source_bytes_});
+        // What the section was built in goes with it. The step that ended the section may still
+        // hold some of it until the next one, so the collector keeps it that long too.
+        retired_ = arena_ != nullptr ? arena_->hand_over() : nullptr;
+        (*each_)({retired_, std::move(closed.container)}, {metadata_, source_bytes_});
     } else {
         content_.push_back(std::move(closed.container));
     }

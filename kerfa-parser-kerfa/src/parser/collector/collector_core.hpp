@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -15,7 +16,8 @@ namespace kerfa_parser_kerfa::parser::collector {
 
 // The collector that builds. It writes into the four holders of the parse, which must outlive it.
 // Given an arena (which must outlive the items), it builds every item, record and child list in
-// it, so that the parse's tree is released with the arena; without one, on the heap. A broken
+// it, so that the parse's tree is released with the arena; without one, on the heap. A section
+// handed over takes what the arena holds with it. A broken
 // stack invariant (an empty stack, closing the section as a container, a terminator with no open
 // span) is an internal fault. Given a sink, each completed section goes there instead of into
 // the content, with the length of the text parsed.
@@ -95,6 +97,8 @@ class CollectorCore final : public Collector {
     kerfa_content::data::storage::Arena* arena_;
     const kerfa_content::modules::parser::SectionSink* each_;
     std::size_t source_bytes_;
+    // The arena of the last section handed over.
+    std::shared_ptr<kerfa_content::data::storage::Arena> retired_;
     bool handed_over_ = false;  // a section went to the sink
 };
 

@@ -57,6 +57,10 @@ class Arena {
     // Takes over memory from ::operator new, released with the arena.
     void adopt(void* memory, std::size_t bytes);
 
+    // All memory handed out so far, in an arena of its own for the caller to keep; this one starts
+    // again with small blocks, so that what is made next is released apart from it.
+    std::shared_ptr<Arena> hand_over();
+
     // Bytes taken from the system so far, in all blocks.
     std::size_t reserved_bytes() const { return reserved_; }
 

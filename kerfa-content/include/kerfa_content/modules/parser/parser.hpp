@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 
+#include "kerfa_content/data/types/handed_section.hpp"
 #include "kerfa_content/modules/parser/types/parse_data.hpp"
 #include "shared/components/char_iterator/char_iterator.hpp"
 
@@ -19,7 +20,7 @@ struct ParseHead {
 };
 
 // Takes one complete section of a parse, to own from then on.
-using SectionSink = std::function<void(data::structure::Data section, const ParseHead& head)>;
+using SectionSink = std::function<void(data::types::HandedSection section, const ParseHead& head)>;
 
 // Every parser: text in, a ParseData out. Parsing never fails; problems become messages.
 class Parser {
@@ -37,8 +38,9 @@ class Parser {
     virtual types::ParseData parse_str_each(std::string_view text, const SectionSink& each) {
         types::ParseData parse = parse_str(text);
         const ParseHead head{parse.metadata, text.size()};
+        // The parse's arena outlives the sections: the caller gets it with the rest of the parse.
         for (data::structure::Data& section : parse.content) {
-            each(std::move(section), head);
+            each({nullptr, std::move(section)}, head);
         }
         parse.content.clear();
         return parse;

@@ -8,6 +8,7 @@
 
 #include "kerfa_content/data/structure/data.hpp"
 #include "kerfa_content/data/types/document.hpp"
+#include "kerfa_content/data/types/handed_section.hpp"
 
 namespace kerfa_content::modules::renderer {
 
@@ -18,7 +19,7 @@ class SectionStream {
     virtual ~SectionStream() = default;
 
     // Takes the next section, to write and drop as soon as the writer can.
-    virtual void add(data::structure::Data section) = 0;
+    virtual void add(data::types::HandedSection section) = 0;
     // The whole text, once every section is added.
     virtual std::string finish() = 0;
 };
