@@ -1,8 +1,12 @@
 #pragma once
 
+#include <deque>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "components/char_iterator/char_chain.hpp"
@@ -11,9 +15,28 @@
 
 namespace kerfa_parser_kerfa::test {
 
+// The tokens own no text: each is copied into texts (whose items never move) and the token is
+// pointed at its copy, so that the tokens outlive the tokenizer's buffer.
 struct Tokenized {
     std::vector<tokenizer::types::LocatedToken> tokens;
     std::optional<std::size_t> unexpected_end_line;
+    std::deque<std::string> texts;
+
+    void keep(tokenizer::types::LocatedToken token) {
+        std::visit(
+            [&](auto& alternative) {
+                using T = std::decay_t<decltype(alternative)>;
+                if constexpr (std::is_same_v<T, tokenizer::types::Token::Element>) {
+                    alternative.name = texts.emplace_back(alternative.name);
+                } else if constexpr (std::is_same_v<T, tokenizer::types::Token::ElementAttribute>) {
+                    alternative.value = texts.emplace_back(alternative.value);
+                } else if constexpr (std::is_same_v<T, tokenizer::types::Token::Text>) {
+                    alternative.text = texts.emplace_back(alternative.text);
+                }
+            },
+            token.token.value);
+        tokens.push_back(std::move(token));
+    }
 };
 
 // Every token of a source, read through the chain of a mode, as the parse driver reads them.
@@ -26,7 +49,7 @@ Tokenized tokenize_source(Source source, components::char_iterator::DoubleTagMod
             tokenizer::Tokenizer tokenizer(std::move(chain), position);
             Tokenized result;
             while (auto token = tokenizer.next_token()) {
-                result.tokens.push_back(std::move(*token));
+                result.keep(std::move(*token));
             }
             result.unexpected_end_line = tokenizer.unexpected_end_line();
             return result;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <deque>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <variant>
 #include <vector>
@@ -22,11 +24,17 @@ struct Expected {
     bool operator==(const Expected&) const = default;
 };
 
+// Tokens hold views: the expected texts are kept here for the whole run.
+std::string_view kept(std::string text) {
+    static std::deque<std::string> texts;
+    return texts.emplace_back(std::move(text));
+}
+
 Expected el(std::string name, std::size_t line = 1) {
-    return {Token::Element{std::move(name)}, line};
+    return {Token::Element{kept(std::move(name))}, line};
 }
 Expected attr(std::string value, std::size_t line = 1) {
-    return {Token::ElementAttribute{std::move(value)}, line};
+    return {Token::ElementAttribute{kept(std::move(value))}, line};
 }
 Expected complete(std::size_t line = 1) {
     return {Token::ElementComplete{}, line};
@@ -44,7 +52,7 @@ Expected tagline(std::size_t line = 1) {
     return {Token::Tagline{}, line};
 }
 Expected text(std::string t, std::size_t line = 1) {
-    return {Token::Text{std::move(t)}, line};
+    return {Token::Text{kept(std::move(t))}, line};
 }
 Expected orphan(std::size_t line = 1) {
     return {Token::OrphanedElementOpen{}, line};

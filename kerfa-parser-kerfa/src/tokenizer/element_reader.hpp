@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <utility>
 
 #include "components/char_iterator/char_source.hpp"
 #include "components/char_iterator/utf8.hpp"
@@ -20,8 +19,8 @@ inline constexpr components::char_iterator::RunStops kSingleQuotedStops("'>", fa
 // An element name: the first character as it is; after it "<" and backslashes are dropped (they
 // escape nothing) up to element white space, ">" or the end of input.
 template <components::char_iterator::CharSource Chars>
-ReadResult read_name(char32_t first, Chars& chars) {
-    TextBuilder name;
+ReadResult read_name(char32_t first, Chars& chars, std::string& buffer) {
+    TextBuilder name(buffer);
     name.add(first);
     name.append(components::char_iterator::take_run(chars, kWordStops));
     for (;;) {
@@ -57,16 +56,16 @@ ReadResult append_attribute_word(TextBuilder& word, Chars& chars) {
 
 // A bare word starting with first, taken as it is.
 template <components::char_iterator::CharSource Chars>
-ReadResult read_attribute(char32_t first, Chars& chars) {
-    TextBuilder word;
+ReadResult read_attribute(char32_t first, Chars& chars, std::string& buffer) {
+    TextBuilder word(buffer);
     word.add(first);
     return append_attribute_word(word, chars);
 }
 
 // A bare word starting with an escape (its backslash already read).
 template <components::char_iterator::CharSource Chars>
-ReadResult read_attribute_escaped(Chars& chars) {
-    TextBuilder word;
+ReadResult read_attribute_escaped(Chars& chars, std::string& buffer) {
+    TextBuilder word(buffer);
     if (!append_escape(word, chars)) {
         return {word.take(), kEndOfInput};
     }
@@ -76,10 +75,10 @@ ReadResult read_attribute_escaped(Chars& chars) {
 // A quoted value up to the matching quote (consumed), with escapes; line ends belong to it. An
 // unescaped ">" also ends it and is handed back to complete the element.
 template <components::char_iterator::CharSource Chars>
-ReadResult read_attribute_quoted(char32_t quote, Chars& chars) {
+ReadResult read_attribute_quoted(char32_t quote, Chars& chars, std::string& buffer) {
     const components::char_iterator::RunStops& stops =
         quote == U'"' ? kDoubleQuotedStops : kSingleQuotedStops;
-    TextBuilder value;
+    TextBuilder value(buffer);
     for (;;) {
         const char32_t c = chars.next();
         if (c == kEndOfInput || c == quote) {
@@ -100,13 +99,13 @@ ReadResult read_attribute_quoted(char32_t quote, Chars& chars) {
 }
 
 template <components::char_iterator::CharSource Chars>
-ReadResult read_attribute_quoted_double(Chars& chars) {
-    return read_attribute_quoted(U'"', chars);
+ReadResult read_attribute_quoted_double(Chars& chars, std::string& buffer) {
+    return read_attribute_quoted(U'"', chars, buffer);
 }
 
 template <components::char_iterator::CharSource Chars>
-ReadResult read_attribute_quoted_single(Chars& chars) {
-    return read_attribute_quoted(U'\'', chars);
+ReadResult read_attribute_quoted_single(Chars& chars, std::string& buffer) {
+    return read_attribute_quoted(U'\'', chars, buffer);
 }
 
 }  // namespace kerfa_parser_kerfa::tokenizer

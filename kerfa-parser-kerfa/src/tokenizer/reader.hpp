@@ -1,7 +1,7 @@
 #pragma once
 
 #include <string>
-#include <utility>
+#include <string_view>
 
 #include "components/char_iterator/char_source.hpp"
 #include "components/char_iterator/utf8.hpp"
@@ -12,9 +12,10 @@ namespace kerfa_parser_kerfa::tokenizer {
 
 using components::char_iterator::kEndOfInput;
 
-// What a reader built and the character that stopped it (kEndOfInput: nothing is held back).
+// What a reader built, in the buffer it was given, and the character that stopped it
+// (kEndOfInput: nothing is held back).
 struct ReadResult {
-    std::string text;
+    std::string_view text;
     char32_t stop = kEndOfInput;
 };
 
@@ -47,8 +48,9 @@ bool append_escape(TextBuilder& text, Chars& chars) {
 // Extends text from first up to a line end or "<" (not consumed) or the end of input; escaped
 // line ends belong to the text.
 template <components::char_iterator::CharSource Chars>
-ReadResult read_text_using(std::string start, char32_t first, Chars& chars) {
-    TextBuilder text(std::move(start));
+ReadResult read_text_using(std::string_view start, char32_t first, Chars& chars,
+                           std::string& buffer) {
+    TextBuilder text(buffer, start);
     char32_t c = first;
     while (!is_line_end(c) && c != U'<') {
         if (c == U'\\') {
@@ -69,15 +71,15 @@ ReadResult read_text_using(std::string start, char32_t first, Chars& chars) {
 
 // A raw body, from first up to the first "<" directly followed by ">" (both consumed).
 struct RawRead {
-    std::string body;
+    std::string_view body;
     bool terminated = false;  // false: the input ended first
 };
 
 // Escapes are decoded; "<" followed by any other character adds both unexamined, and a "<" that
 // the end of input follows stays in the body.
 template <components::char_iterator::CharSource Chars>
-RawRead read_raw(char32_t first, Chars& chars) {
-    TextBuilder body;
+RawRead read_raw(char32_t first, Chars& chars, std::string& buffer) {
+    TextBuilder body(buffer);
     char32_t c = first;
     for (;;) {
         if (c == U'<') {

@@ -4,18 +4,19 @@
 #include <cstring>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "components/char_iterator/utf8.hpp"
 
 namespace kerfa_parser_kerfa::tokenizer {
 
-// Builds the text of a token: characters gather in a small local buffer and reach the string in
-// blocks, so the per-character cost is a store, not a string append.
+// Builds the text of a token in the tokenizer's buffer, which keeps its capacity from token to
+// token: characters gather in a small local block and reach the buffer in blocks, so the
+// per-character cost is a store, not a string append.
 class TextBuilder {
   public:
-    TextBuilder() = default;
-    explicit TextBuilder(std::string start) : text_(std::move(start)) {}
+    explicit TextBuilder(std::string& buffer, std::string_view start = {}) : text_(buffer) {
+        text_.assign(start);
+    }
     TextBuilder(const TextBuilder&) = delete;
     TextBuilder& operator=(const TextBuilder&) = delete;
 
@@ -41,15 +42,10 @@ class TextBuilder {
         text_.append(bytes);
     }
 
-    // Most tokens never leave the block: their string is made from it in one step.
-    std::string take() {
-        if (text_.empty()) {
-            std::string text(block_, size_);
-            size_ = 0;
-            return text;
-        }
+    // The text, a view into the buffer until the buffer's next use.
+    std::string_view take() {
         flush();
-        return std::move(text_);
+        return text_;
     }
 
   private:
@@ -69,7 +65,7 @@ class TextBuilder {
         }
     }
 
-    std::string text_;
+    std::string& text_;
     char block_[kBlock];
     std::size_t size_ = 0;
 };

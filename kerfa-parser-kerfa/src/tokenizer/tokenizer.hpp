@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "components/char_iterator/char_source.hpp"
@@ -40,7 +41,7 @@ class Tokenizer {
         if (state_ == state::State::None) {
             return std::nullopt;
         }
-        state::Step step = state::next(state_, c, chars_);
+        state::Step step = state::next(state_, c, chars_, text_);
         if (step.next == state::State::RawElement && step.token.is<types::Token::Element>()) {
             raw_element_line_ = line_;
         }
@@ -80,6 +81,7 @@ class Tokenizer {
     char32_t pending_ = components::char_iterator::kEndOfInput;
     state::State state_ = state::State::Start;
     std::size_t raw_element_line_ = 0;
+    std::string text_;  // the texts of the last token
 };
 
 }  // namespace kerfa_parser_kerfa::tokenizer

@@ -87,16 +87,16 @@ void ElementBuilder::push(types::Harness& harness, Attribute attribute) {
     }
 }
 
-void ElementBuilder::add_attribute(types::Harness& harness, std::string word) {
+void ElementBuilder::add_attribute(types::Harness& harness, std::string_view word) {
     if (attributes) {
-        add_later_attribute(harness, std::move(word));
+        add_later_attribute(harness, word);
     } else {
-        add_first_attribute(harness, std::move(word));
+        add_first_attribute(harness, word);
     }
 }
 
 // The element's value. Types that never store a word report every word they are given.
-void ElementBuilder::add_first_attribute(types::Harness& harness, std::string word) {
+void ElementBuilder::add_first_attribute(types::Harness& harness, std::string_view word) {
     auto& collector = *harness.collector;
     const std::size_t line = harness.line;
     std::visit(
@@ -128,7 +128,7 @@ void ElementBuilder::add_first_attribute(types::Harness& harness, std::string wo
                 push(harness, harness.attribute_lookup.checked(word));
             } else if constexpr (std::is_same_v<T, KerfaElementType::Image> ||
                                  std::is_same_v<T, KerfaElementType::Unknown>) {
-                push(harness, Attribute::string(std::move(word)));
+                push(harness, Attribute::str(word));
             } else if constexpr (std::is_same_v<T, KerfaElementType::Divider>) {
                 collector.report_unexpected_attribute(line, DIVIDER_NAME, word);
             } else if constexpr (std::is_same_v<T, KerfaElementType::HtmlBlock>) {
@@ -145,11 +145,11 @@ void ElementBuilder::add_first_attribute(types::Harness& harness, std::string wo
         element_type.value);
 }
 
-void ElementBuilder::add_later_attribute(types::Harness& harness, std::string word) {
+void ElementBuilder::add_later_attribute(types::Harness& harness, std::string_view word) {
     if (const auto* block = element_type.get_if<KerfaElementType::Block>()) {
         const auto id = block->kind->id;
         if (id == bk::BULLET) {
-            push(harness, Attribute::string(std::move(word)));  // the list's start
+            push(harness, Attribute::str(word));  // the list's start
         } else if (id == bk::TABLE || id == bk::TABLE_HEADING) {
             if (auto attribute = to_block_attribute(harness, *block->kind, word)) {
                 push(harness, std::move(*attribute));
@@ -160,7 +160,7 @@ void ElementBuilder::add_later_attribute(types::Harness& harness, std::string wo
     if (element_type.is<KerfaElementType::Property>() ||
         element_type.is<KerfaElementType::Image>() ||
         element_type.is<KerfaElementType::Unknown>()) {
-        push(harness, Attribute::string(std::move(word)));
+        push(harness, Attribute::str(word));
     }
 }
 

@@ -30,7 +30,7 @@ struct ElementBuilder {
                  kerfa_content::data::storage::Arena* arena = nullptr);
 
     // Converts and adds one attribute word, or reports it.
-    void add_attribute(types::Harness& harness, std::string word);
+    void add_attribute(types::Harness& harness, std::string_view word);
 
     // The checked value of a block element, or none when it was refused (and reported).
     std::optional<kerfa_content::data::attributes::Attribute> to_block_attribute(
@@ -43,8 +43,8 @@ struct ElementBuilder {
     bool operator==(const ElementBuilder&) const = default;
 
   private:
-    void add_first_attribute(types::Harness& harness, std::string word);
-    void add_later_attribute(types::Harness& harness, std::string word);
+    void add_first_attribute(types::Harness& harness, std::string_view word);
+    void add_later_attribute(types::Harness& harness, std::string_view word);
     void push(types::Harness& harness, kerfa_content::data::attributes::Attribute attribute);
 };
 

@@ -93,7 +93,7 @@ State start_orphan(State&, Harness& harness, Token&) {
 
 State element_attribute(State& state, Harness& harness, Token& token) {
     std::get<State::Element>(state.value)
-        .builder->add_attribute(harness, std::move(payload<Token::ElementAttribute>(token).value));
+        .builder->add_attribute(harness, payload<Token::ElementAttribute>(token).value);
     return std::move(state);
 }
 
@@ -112,7 +112,7 @@ State element_unterminated(State& state, Harness& harness, Token&) {
 // Html and Metadata.
 
 State html_text(State& state, Harness& harness, Token& token) {
-    const std::string& text = payload<Token::Text>(token).text;
+    const std::string_view text = payload<Token::Text>(token).text;
     if (!text.empty()) {
         harness.collector->add_html(text);
     }
@@ -124,7 +124,7 @@ State metadata_text(State&, Harness& harness, Token& token) {
 }
 
 State post_metadata_text(State&, Harness& harness, Token& token) {
-    return StatePostMetadata::next_text(harness, std::move(payload<Token::Text>(token).text));
+    return StatePostMetadata::next_text(harness, payload<Token::Text>(token).text);
 }
 
 State post_metadata_newline(State&, Harness& harness, Token& token) {

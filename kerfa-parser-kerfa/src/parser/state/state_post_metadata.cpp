@@ -8,8 +8,8 @@ namespace kerfa_parser_kerfa::parser::state {
 
 using tokenizer::types::Token;
 
-State StatePostMetadata::next_text(types::Harness& harness, std::string text) {
-    Token token = Token::Text{std::move(text)};
+State StatePostMetadata::next_text(types::Harness& harness, std::string_view text) {
+    Token token = Token::Text{text};
     return State::next(resume(harness), harness, token);
 }
 

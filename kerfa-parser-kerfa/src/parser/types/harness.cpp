@@ -15,9 +15,9 @@ std::string token_text(const Token& token) {
         [](const auto& value) -> std::string {
             using T = std::decay_t<decltype(value)>;
             if constexpr (std::is_same_v<T, Token::Element>) {
-                return "Impossible element found '" + value.name + "'.";
+                return "Impossible element found '" + std::string(value.name) + "'.";
             } else if constexpr (std::is_same_v<T, Token::ElementAttribute>) {
-                return "Impossible attribute found '" + value.value + "'.";
+                return "Impossible attribute found '" + std::string(value.value) + "'.";
             } else if constexpr (std::is_same_v<T, Token::ElementComplete>) {
                 return "Impossible '>' found.";
             } else if constexpr (std::is_same_v<T, Token::ElementTerminator>) {
@@ -29,7 +29,7 @@ std::string token_text(const Token& token) {
             } else if constexpr (std::is_same_v<T, Token::Tagline>) {
                 return "Impossible tagline found.";
             } else if constexpr (std::is_same_v<T, Token::Text>) {
-                return "Impossible text found '" + value.text + "'.";
+                return "Impossible text found '" + std::string(value.text) + "'.";
             } else if constexpr (std::is_same_v<T, Token::OrphanedElementOpen>) {
                 return "Impossible '<' found.";
             } else {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <utility>
+#include <string>
 
 #include "components/char_iterator/char_source.hpp"
 #include "tokenizer/characters.hpp"
@@ -18,7 +18,7 @@ struct ElementAttributes {
     static constexpr State kAfter = RawElement ? State::Raw : State::Inline;
 
     template <components::char_iterator::CharSource Chars>
-    static Step next(char32_t first, Chars& chars) {
+    static Step next(char32_t first, Chars& chars, std::string& buffer) {
         char32_t c = first;
         while (is_element_whitespace(c)) {
             c = chars.next();
@@ -29,23 +29,23 @@ struct ElementAttributes {
         if (c == U'>') {
             return {types::Token::ElementComplete{}, kAfter, kEndOfInput};
         }
-        ReadResult word = read_word(c, chars);
-        return {types::Token::ElementAttribute{std::move(word.text)}, kSelf, word.stop};
+        ReadResult word = read_word(c, chars, buffer);
+        return {types::Token::ElementAttribute{word.text}, kSelf, word.stop};
     }
 
   private:
     template <components::char_iterator::CharSource Chars>
-    static ReadResult read_word(char32_t c, Chars& chars) {
+    static ReadResult read_word(char32_t c, Chars& chars, std::string& buffer) {
         if (c == U'"') {
-            return read_attribute_quoted_double(chars);
+            return read_attribute_quoted_double(chars, buffer);
         }
         if (c == U'\'') {
-            return read_attribute_quoted_single(chars);
+            return read_attribute_quoted_single(chars, buffer);
         }
         if (c == U'\\' && !RawElement) {
-            return read_attribute_escaped(chars);
+            return read_attribute_escaped(chars, buffer);
         }
-        return read_attribute(c, chars);
+        return read_attribute(c, chars, buffer);
     }
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <string>
 #include <string_view>
-#include <utility>
 
 #include "components/char_iterator/char_source.hpp"
 #include "tokenizer/characters.hpp"
@@ -18,21 +18,21 @@ bool is_raw_element_name(std::string_view name);
 // The step after a "<" at a line state.
 struct ElementStart {
     template <components::char_iterator::CharSource Chars>
-    static Step next(Chars& chars) {
+    static Step next(Chars& chars, std::string& buffer) {
         const char32_t c = chars.next();
         if (c == kEndOfInput) {
             return {types::Token::OrphanedElementOpen{}, State::None, kEndOfInput};
         }
         if (ends_element_open(c)) {
-            ReadResult text = read_text_using("<", c, chars);
-            return {types::Token::Text{std::move(text.text)}, State::Inline, text.stop};
+            ReadResult text = read_text_using("<", c, chars, buffer);
+            return {types::Token::Text{text.text}, State::Inline, text.stop};
         }
         if (c == U'>') {
             return {types::Token::ElementTerminator{}, State::Inline, kEndOfInput};
         }
-        ReadResult name = read_name(c, chars);
+        ReadResult name = read_name(c, chars, buffer);
         const State next = is_raw_element_name(name.text) ? State::RawElement : State::Attributes;
-        return {types::Token::Element{std::move(name.text)}, next, name.stop};
+        return {types::Token::Element{name.text}, next, name.stop};
     }
 };
 

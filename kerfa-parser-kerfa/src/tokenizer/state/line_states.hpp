@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <string>
-#include <utility>
 
 #include "components/char_iterator/char_source.hpp"
 #include "tokenizer/reader.hpp"
@@ -22,29 +21,29 @@ Step line_end_step(char32_t c, Chars& chars) {
 }
 
 template <components::char_iterator::CharSource Chars>
-Step text_step(char32_t c, Chars& chars) {
-    ReadResult text = read_text_using(std::string(), c, chars);
-    return {types::Token::Text{std::move(text.text)}, State::Inline, text.stop};
+Step text_step(char32_t c, Chars& chars, std::string& buffer) {
+    ReadResult text = read_text_using({}, c, chars, buffer);
+    return {types::Token::Text{text.text}, State::Inline, text.stop};
 }
 
 // Inside a line: "#" and "@" are ordinary text.
 struct Inline {
     template <components::char_iterator::CharSource Chars>
-    static Step next(char32_t c, Chars& chars) {
+    static Step next(char32_t c, Chars& chars, std::string& buffer) {
         if (c == U'\n' || c == U'\r') {
             return line_end_step(c, chars);
         }
         if (c == U'<') {
-            return ElementStart::next(chars);
+            return ElementStart::next(chars, buffer);
         }
-        return text_step(c, chars);
+        return text_step(c, chars, buffer);
     }
 };
 
 // At the start of the input or of a line: headings and taglines.
 struct Start {
     template <components::char_iterator::CharSource Chars>
-    static Step next(char32_t c, Chars& chars) {
+    static Step next(char32_t c, Chars& chars, std::string& buffer) {
         if (c == U'#') {
             std::uint8_t count = 0;  // wraps modulo 256 by design
             char32_t after = chars.next();
@@ -59,7 +58,7 @@ struct Start {
             const char32_t after = chars.next();
             return {types::Token::Tagline{}, State::Inline, after == U' ' ? kEndOfInput : after};
         }
-        return Inline::next(c, chars);
+        return Inline::next(c, chars, buffer);
     }
 };
 

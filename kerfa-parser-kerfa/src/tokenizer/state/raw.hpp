@@ -1,6 +1,6 @@
 #pragma once
 
-#include <utility>
+#include <string>
 
 #include "components/char_iterator/char_source.hpp"
 #include "tokenizer/reader.hpp"
@@ -11,10 +11,10 @@ namespace kerfa_parser_kerfa::tokenizer::state {
 // The body of a raw element, as one text token (also when empty).
 struct Raw {
     template <components::char_iterator::CharSource Chars>
-    static Step next(char32_t c, Chars& chars) {
-        RawRead raw = read_raw(c, chars);
-        return {types::Token::Text{std::move(raw.body)},
-                raw.terminated ? State::RawEnd : State::Raw, kEndOfInput};
+    static Step next(char32_t c, Chars& chars, std::string& buffer) {
+        RawRead raw = read_raw(c, chars, buffer);
+        return {types::Token::Text{raw.body}, raw.terminated ? State::RawEnd : State::Raw,
+                kEndOfInput};
     }
 };
 

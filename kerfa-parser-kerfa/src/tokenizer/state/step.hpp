@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "components/char_iterator/char_source.hpp"
 #include "shared/utils/fault.hpp"
 #include "tokenizer/state/attributes.hpp"
@@ -10,21 +12,22 @@
 namespace kerfa_parser_kerfa::tokenizer::state {
 
 // One step of the tokenizer from a state with the character in hand; it may draw more characters
-// from chars. The None state has no step: the driver stops before it.
+// from chars. Token texts are built in buffer. The None state has no step: the driver stops
+// before it.
 template <components::char_iterator::CharSource Chars>
-Step next(State state, char32_t c, Chars& chars) {
+Step next(State state, char32_t c, Chars& chars, std::string& buffer) {
     switch (state) {
         case State::Start:
         case State::LineBreak:
-            return Start::next(c, chars);
+            return Start::next(c, chars, buffer);
         case State::Inline:
-            return Inline::next(c, chars);
+            return Inline::next(c, chars, buffer);
         case State::Attributes:
-            return Attributes::next(c, chars);
+            return Attributes::next(c, chars, buffer);
         case State::RawElement:
-            return RawElement::next(c, chars);
+            return RawElement::next(c, chars, buffer);
         case State::Raw:
-            return Raw::next(c, chars);
+            return Raw::next(c, chars, buffer);
         case State::RawEnd:
             return RawEnd::next(c);
         case State::None:

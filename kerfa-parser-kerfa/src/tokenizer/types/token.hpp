@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -9,16 +8,18 @@
 
 namespace kerfa_parser_kerfa::tokenizer::types {
 
-// One lexical unit of Kerfa markup, as the tokenizer hands it to the parser state machine.
+// One lexical unit of Kerfa markup, as the tokenizer hands it to the parser state machine. Texts
+// are views into the tokenizer's buffer: they hold until the tokenizer's next step, so a token
+// is handled before the next one is asked for, and whoever keeps a text copies it.
 struct Token {
     // "<" followed by a name; the name as written.
     struct Element {
-        std::string name;
+        std::string_view name;
         bool operator==(const Element&) const = default;
     };
     // One attribute word, quoted or bare, escapes decoded.
     struct ElementAttribute {
-        std::string value;
+        std::string_view value;
         bool operator==(const ElementAttribute&) const = default;
     };
     // The ">" that ends an element.
@@ -45,7 +46,7 @@ struct Token {
     };
     // Any other run of characters, escapes decoded.
     struct Text {
-        std::string text;
+        std::string_view text;
         bool operator==(const Text&) const = default;
     };
     // "<" as the last character of the input.
