@@ -127,6 +127,23 @@ TEST(TokenizerTest, LineStartsGiveHeadingsAndTaglines) {
     });
 }
 
+// Texts longer than the buffer the tokenizer starts with, built a character at a time and in
+// runs, come out whole, and the tokens after them are not disturbed.
+TEST(TokenizerTest, LongTextsOutgrowTheBufferWhole) {
+    const std::string run(700, 'a');
+    const std::string escaped = run + "\\<" + run;
+    const std::string unescaped = run + "<" + run;
+    const std::string name = "n\u00e9" + run;
+    expect_tokens({
+        {run, {text(run)}},
+        {escaped + "\nb", {text(unescaped), nl(false), text("b", 2)}},
+        {"<" + name + " " + run + " \"" + escaped + "\">x",
+         {el(name), attr(run), attr(unescaped), complete(), text("x")}},
+        {"<codebox>" + escaped + "<>x",
+         {el("codebox"), complete(), text(unescaped), term(), text("x")}},
+    });
+}
+
 TEST(TokenizerTest, LineEndsAndEscapesInText) {
     expect_tokens({
         {"a\r\nb", {text("a"), nl(true), text("b", 2)}},

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "components/char_iterator/char_source.hpp"
 #include "components/char_iterator/utf8.hpp"
 #include "tokenizer/characters.hpp"
@@ -19,7 +17,7 @@ inline constexpr components::char_iterator::RunStops kSingleQuotedStops("'>", fa
 // An element name: the first character as it is; after it "<" and backslashes are dropped (they
 // escape nothing) up to element white space, ">" or the end of input.
 template <components::char_iterator::CharSource Chars>
-ReadResult read_name(char32_t first, Chars& chars, std::string& buffer) {
+ReadResult read_name(char32_t first, Chars& chars, TextBuffer& buffer) {
     TextBuilder name(buffer);
     name.add(first);
     name.append(components::char_iterator::take_run(chars, kWordStops));
@@ -56,7 +54,7 @@ ReadResult append_attribute_word(TextBuilder& word, Chars& chars) {
 
 // A bare word starting with first, taken as it is.
 template <components::char_iterator::CharSource Chars>
-ReadResult read_attribute(char32_t first, Chars& chars, std::string& buffer) {
+ReadResult read_attribute(char32_t first, Chars& chars, TextBuffer& buffer) {
     TextBuilder word(buffer);
     word.add(first);
     return append_attribute_word(word, chars);
@@ -64,7 +62,7 @@ ReadResult read_attribute(char32_t first, Chars& chars, std::string& buffer) {
 
 // A bare word starting with an escape (its backslash already read).
 template <components::char_iterator::CharSource Chars>
-ReadResult read_attribute_escaped(Chars& chars, std::string& buffer) {
+ReadResult read_attribute_escaped(Chars& chars, TextBuffer& buffer) {
     TextBuilder word(buffer);
     if (!append_escape(word, chars)) {
         return {word.take(), kEndOfInput};
@@ -75,7 +73,7 @@ ReadResult read_attribute_escaped(Chars& chars, std::string& buffer) {
 // A quoted value up to the matching quote (consumed), with escapes; line ends belong to it. An
 // unescaped ">" also ends it and is handed back to complete the element.
 template <components::char_iterator::CharSource Chars>
-ReadResult read_attribute_quoted(char32_t quote, Chars& chars, std::string& buffer) {
+ReadResult read_attribute_quoted(char32_t quote, Chars& chars, TextBuffer& buffer) {
     const components::char_iterator::RunStops& stops =
         quote == U'"' ? kDoubleQuotedStops : kSingleQuotedStops;
     TextBuilder value(buffer);
@@ -99,12 +97,12 @@ ReadResult read_attribute_quoted(char32_t quote, Chars& chars, std::string& buff
 }
 
 template <components::char_iterator::CharSource Chars>
-ReadResult read_attribute_quoted_double(Chars& chars, std::string& buffer) {
+ReadResult read_attribute_quoted_double(Chars& chars, TextBuffer& buffer) {
     return read_attribute_quoted(U'"', chars, buffer);
 }
 
 template <components::char_iterator::CharSource Chars>
-ReadResult read_attribute_quoted_single(Chars& chars, std::string& buffer) {
+ReadResult read_attribute_quoted_single(Chars& chars, TextBuffer& buffer) {
     return read_attribute_quoted(U'\'', chars, buffer);
 }
 

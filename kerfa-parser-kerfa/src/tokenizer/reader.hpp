@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "components/char_iterator/char_source.hpp"
@@ -49,7 +48,7 @@ bool append_escape(TextBuilder& text, Chars& chars) {
 // line ends belong to the text.
 template <components::char_iterator::CharSource Chars>
 ReadResult read_text_using(std::string_view start, char32_t first, Chars& chars,
-                           std::string& buffer) {
+                           TextBuffer& buffer) {
     TextBuilder text(buffer, start);
     char32_t c = first;
     while (!is_line_end(c) && c != U'<') {
@@ -78,7 +77,7 @@ struct RawRead {
 // Escapes are decoded; "<" followed by any other character adds both unexamined, and a "<" that
 // the end of input follows stays in the body.
 template <components::char_iterator::CharSource Chars>
-RawRead read_raw(char32_t first, Chars& chars, std::string& buffer) {
+RawRead read_raw(char32_t first, Chars& chars, TextBuffer& buffer) {
     TextBuilder body(buffer);
     char32_t c = first;
     for (;;) {

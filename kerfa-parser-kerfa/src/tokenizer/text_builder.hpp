@@ -1,73 +1,46 @@
 #pragma once
 
-#include <cstddef>
-#include <cstring>
 #include <string>
 #include <string_view>
 
-#include "components/char_iterator/utf8.hpp"
+#include "shared/utils/utf8.hpp"
+#include "tokenizer/text_buffer.hpp"
 
 namespace kerfa_parser_kerfa::tokenizer {
 
-// Builds the text of a token in the tokenizer's buffer, which keeps its capacity from token to
-// token: characters gather in a small local block and reach the buffer in blocks, so the
-// per-character cost is a store, not a string append.
+// Builds the text of a token in the tokenizer's buffer, emptied first: characters are encoded as
+// UTF-8, runs of plain bytes are added whole.
 class TextBuilder {
   public:
-    explicit TextBuilder(std::string& buffer, std::string_view start = {}) : text_(buffer) {
-        text_.assign(start);
+    explicit TextBuilder(TextBuffer& buffer, std::string_view start = {}) : text_(buffer) {
+        text_.clear();
+        text_.append(start);
     }
     TextBuilder(const TextBuilder&) = delete;
     TextBuilder& operator=(const TextBuilder&) = delete;
 
     [[gnu::always_inline]] void add(char32_t c) {
-        if (c < 0x80 && size_ < kBlock) {
-            block_[size_++] = static_cast<char>(c);
+        if (c < 0x80) {
+            text_.push(static_cast<char>(c));
             return;
         }
-        add_slow(c);
+        add_encoded(c);
     }
 
-    // Appends whole bytes at once (a run of plain text); a short run joins the block.
-    void append(std::string_view bytes) {
-        if (bytes.empty()) {
-            return;  // an empty run may have no data to copy from
-        }
-        if (bytes.size() <= kBlock - size_) {
-            std::memcpy(block_ + size_, bytes.data(), bytes.size());
-            size_ += bytes.size();
-            return;
-        }
-        flush();
+    // Appends whole bytes at once (a run of plain text).
+    [[gnu::always_inline]] void append(std::string_view bytes) { text_.append(bytes); }
+
+    // The text, a view into the buffer until the buffer's next use.
+    std::string_view take() const { return text_.view(); }
+
+  private:
+    void add_encoded(char32_t c) {
+        std::string bytes;  // at most four bytes: held in place
+        shared::utils::append_utf8(bytes, c);
         text_.append(bytes);
     }
 
-    // The text, a view into the buffer until the buffer's next use.
-    std::string_view take() {
-        flush();
-        return text_;
-    }
-
-  private:
-    static constexpr std::size_t kBlock = 64;
-
-    void flush() {
-        text_.append(block_, size_);
-        size_ = 0;
-    }
-
-    void add_slow(char32_t c) {
-        flush();
-        if (c < 0x80) {
-            block_[size_++] = static_cast<char>(c);
-        } else {
-            components::char_iterator::append_utf8(text_, c);
-        }
-    }
-
-    std::string& text_;
-    char block_[kBlock];
-    std::size_t size_ = 0;
+    TextBuffer& text_;
 };
 
 }  // namespace kerfa_parser_kerfa::tokenizer

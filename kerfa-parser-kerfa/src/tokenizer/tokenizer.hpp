@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstddef>
 #include <optional>
-#include <string>
 #include <utility>
 
 #include "components/char_iterator/char_source.hpp"
 #include "components/char_iterator/shared_position.hpp"
 #include "tokenizer/state/state.hpp"
 #include "tokenizer/state/step.hpp"
+#include "tokenizer/text_buffer.hpp"
 #include "tokenizer/types/located_token.hpp"
 
 namespace kerfa_parser_kerfa::tokenizer {
@@ -81,7 +81,7 @@ class Tokenizer {
     char32_t pending_ = components::char_iterator::kEndOfInput;
     state::State state_ = state::State::Start;
     std::size_t raw_element_line_ = 0;
-    std::string text_;  // the texts of the last token
+    TextBuffer text_;  // the texts of the last token
 };
 
 }  // namespace kerfa_parser_kerfa::tokenizer

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <string>
-
 #include "components/char_iterator/char_source.hpp"
 #include "tokenizer/characters.hpp"
 #include "tokenizer/element_reader.hpp"
 #include "tokenizer/state/state.hpp"
+#include "tokenizer/text_buffer.hpp"
 
 namespace kerfa_parser_kerfa::tokenizer::state {
 
@@ -18,7 +17,7 @@ struct ElementAttributes {
     static constexpr State kAfter = RawElement ? State::Raw : State::Inline;
 
     template <components::char_iterator::CharSource Chars>
-    static Step next(char32_t first, Chars& chars, std::string& buffer) {
+    static Step next(char32_t first, Chars& chars, TextBuffer& buffer) {
         char32_t c = first;
         while (is_element_whitespace(c)) {
             c = chars.next();
@@ -35,7 +34,7 @@ struct ElementAttributes {
 
   private:
     template <components::char_iterator::CharSource Chars>
-    static ReadResult read_word(char32_t c, Chars& chars, std::string& buffer) {
+    static ReadResult read_word(char32_t c, Chars& chars, TextBuffer& buffer) {
         if (c == U'"') {
             return read_attribute_quoted_double(chars, buffer);
         }

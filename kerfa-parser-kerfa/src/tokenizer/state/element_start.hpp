@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "components/char_iterator/char_source.hpp"
@@ -18,7 +17,7 @@ bool is_raw_element_name(std::string_view name);
 // The step after a "<" at a line state.
 struct ElementStart {
     template <components::char_iterator::CharSource Chars>
-    static Step next(Chars& chars, std::string& buffer) {
+    static Step next(Chars& chars, TextBuffer& buffer) {
         const char32_t c = chars.next();
         if (c == kEndOfInput) {
             return {types::Token::OrphanedElementOpen{}, State::None, kEndOfInput};

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "components/char_iterator/char_source.hpp"
 #include "tokenizer/reader.hpp"
@@ -21,7 +20,7 @@ Step line_end_step(char32_t c, Chars& chars) {
 }
 
 template <components::char_iterator::CharSource Chars>
-Step text_step(char32_t c, Chars& chars, std::string& buffer) {
+Step text_step(char32_t c, Chars& chars, TextBuffer& buffer) {
     ReadResult text = read_text_using({}, c, chars, buffer);
     return {types::Token::Text{text.text}, State::Inline, text.stop};
 }
@@ -29,7 +28,7 @@ Step text_step(char32_t c, Chars& chars, std::string& buffer) {
 // Inside a line: "#" and "@" are ordinary text.
 struct Inline {
     template <components::char_iterator::CharSource Chars>
-    static Step next(char32_t c, Chars& chars, std::string& buffer) {
+    static Step next(char32_t c, Chars& chars, TextBuffer& buffer) {
         if (c == U'\n' || c == U'\r') {
             return line_end_step(c, chars);
         }
@@ -43,7 +42,7 @@ struct Inline {
 // At the start of the input or of a line: headings and taglines.
 struct Start {
     template <components::char_iterator::CharSource Chars>
-    static Step next(char32_t c, Chars& chars, std::string& buffer) {
+    static Step next(char32_t c, Chars& chars, TextBuffer& buffer) {
         if (c == U'#') {
             std::uint8_t count = 0;  // wraps modulo 256 by design
             char32_t after = chars.next();

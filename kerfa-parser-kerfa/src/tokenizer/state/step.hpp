@@ -1,13 +1,12 @@
 #pragma once
 
-#include <string>
-
 #include "components/char_iterator/char_source.hpp"
 #include "shared/utils/fault.hpp"
 #include "tokenizer/state/attributes.hpp"
 #include "tokenizer/state/line_states.hpp"
 #include "tokenizer/state/raw.hpp"
 #include "tokenizer/state/state.hpp"
+#include "tokenizer/text_buffer.hpp"
 
 namespace kerfa_parser_kerfa::tokenizer::state {
 
@@ -15,7 +14,7 @@ namespace kerfa_parser_kerfa::tokenizer::state {
 // from chars. Token texts are built in buffer. The None state has no step: the driver stops
 // before it.
 template <components::char_iterator::CharSource Chars>
-Step next(State state, char32_t c, Chars& chars, std::string& buffer) {
+Step next(State state, char32_t c, Chars& chars, TextBuffer& buffer) {
     switch (state) {
         case State::Start:
         case State::LineBreak:
