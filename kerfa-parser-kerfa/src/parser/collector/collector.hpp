@@ -37,7 +37,7 @@ class Collector {
     // A Container item is dropped (containers enter through add_block and add_container); any
     // other item is appended to the current container, spans counted.
     virtual void add(Data item) = 0;
-    virtual void add_block(Block block, State state) = 0;
+    virtual void add_block(Block&& block, State state) = 0;
     virtual void add_block_with_id(std::uint16_t kind, State state) = 0;
     virtual void add_container(Container container, State state) = 0;
     virtual void add_content(Content content) = 0;

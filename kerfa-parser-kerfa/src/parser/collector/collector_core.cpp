@@ -130,7 +130,7 @@ void CollectorCore::add(Data item) {
     scratch_.push_back(homed(std::move(item)));
 }
 
-void CollectorCore::add_block(Block block, State state) {
+void CollectorCore::add_block(Block&& block, State state) {
     if (arena_ != nullptr) {
         push(kerfa_content::data::structure::block_in_arena(*arena_, std::move(block)),
              std::move(state));

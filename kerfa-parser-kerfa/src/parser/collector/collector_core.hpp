@@ -31,7 +31,7 @@ class CollectorCore final : public Collector {
                   std::size_t source_bytes = 0);
 
     void add(Data item) override;
-    void add_block(Block block, State state) override;
+    void add_block(Block&& block, State state) override;
     void add_block_with_id(std::uint16_t kind, State state) override;
     void add_container(Container container, State state) override;
     void add_content(Content content) override;

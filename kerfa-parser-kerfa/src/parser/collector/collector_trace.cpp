@@ -32,7 +32,7 @@ decltype(auto) traced(std::string_view operation, Call&& call) {
 void CollectorTrace::add(Data item) {
     traced("add", [&] { inner_->add(std::move(item)); });
 }
-void CollectorTrace::add_block(Block block, State state) {
+void CollectorTrace::add_block(Block&& block, State state) {
     traced("add_block", [&] { inner_->add_block(std::move(block), std::move(state)); });
 }
 void CollectorTrace::add_block_with_id(std::uint16_t kind, State state) {

@@ -12,7 +12,7 @@ class CollectorTrace final : public Collector {
     explicit CollectorTrace(std::unique_ptr<Collector> inner) : inner_(std::move(inner)) {}
 
     void add(Data item) override;
-    void add_block(Block block, State state) override;
+    void add_block(Block&& block, State state) override;
     void add_block_with_id(std::uint16_t kind, State state) override;
     void add_container(Container container, State state) override;
     void add_content(Content content) override;

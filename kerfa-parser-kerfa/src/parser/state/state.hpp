@@ -127,7 +127,7 @@ struct State {
 
     // Places a completed element in the current container, by the state saved with it.
     static State next_element(State saved, types::Harness& harness,
-                              elements::types::Element element);
+                              elements::types::Element&& element);
 
     // Handles the terminator "<>".
     static State next_terminator(State state, types::Harness& harness);

@@ -17,7 +17,7 @@ namespace table_utils = utils::table_utils;
 namespace bk = kerfa_content::data::kinds::block_kind;
 
 // Inside an implicit table entry, a column element or a separator ends the entry.
-State next_in_table_entry(types::Harness& harness, TableKinds kinds, Element element) {
+State next_in_table_entry(types::Harness& harness, TableKinds kinds, Element&& element) {
     auto& collector = *harness.collector;
     if (element.is<Element::TableEntry>()) {
         collector.complete_current_container();
@@ -34,7 +34,8 @@ State next_in_table_entry(types::Harness& harness, TableKinds kinds, Element ele
 
 }  // namespace
 
-State State::next_element(State saved, types::Harness& harness, elements::types::Element element) {
+State State::next_element(State saved, types::Harness& harness,
+                          elements::types::Element&& element) {
     auto& collector = *harness.collector;
     switch (saved.value.index()) {
         case state_index<State::Default>:

@@ -16,7 +16,7 @@ namespace bk = kerfa_content::data::kinds::block_kind;
 
 }  // namespace
 
-State StateTable::next_element(types::Harness& harness, TableKinds kinds, Element element) {
+State StateTable::next_element(types::Harness& harness, TableKinds kinds, Element&& element) {
     auto& collector = *harness.collector;
     if (auto* block = std::get_if<Element::Block>(&element.value)) {
         if (block->kind->id == bk::TABLE_HEADING && kinds.table == bk::TABLE) {

@@ -15,7 +15,7 @@ namespace table_utils = utils::table_utils;
 
 }  // namespace
 
-State StateTableRow::next_element(types::Harness& harness, const State& saved, Element element) {
+State StateTableRow::next_element(types::Harness& harness, const State& saved, Element&& element) {
     auto& collector = *harness.collector;
     const bool auto_entry = saved.is<State::TableRowAutoEntry>();
     const TableKinds kinds = auto_entry ? saved.get_if<State::TableRowAutoEntry>()->kinds

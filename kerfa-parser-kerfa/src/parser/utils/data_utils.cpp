@@ -31,7 +31,7 @@ bool is_table_of_kind_table(const State& state) {
 
 }  // namespace
 
-State next_element(types::Harness& harness, Element element, State return_state) {
+State next_element(types::Harness& harness, Element&& element, State return_state) {
     auto& collector = *harness.collector;
     return std::visit(
         [&](auto& value) -> State {
@@ -70,7 +70,7 @@ State next_element(types::Harness& harness, Element element, State return_state)
         element.value);
 }
 
-State add_block(types::Harness& harness, kerfa_content::data::types::Block block,
+State add_block(types::Harness& harness, kerfa_content::data::types::Block&& block,
                 const kerfa_content::data::kinds::BlockKindRecord& kind) {
     auto& collector = *harness.collector;
     switch (kind.mode) {
