@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -24,23 +23,12 @@ struct State {
     struct Default {
         bool operator==(const Default&) const = default;
     };
-    // The builder is boxed so that states stay small: every open container keeps one. The parse
-    // hands the box of a finished element to the next one (Harness::builder_box).
+    // One element is read at a time, so its builder is the harness's (Harness::builder): the
+    // state only points at it, and every state is copied as plain bytes.
     struct Element {
-        explicit Element(builders::ElementBuilder element_builder)
-            : builder(std::make_unique<builders::ElementBuilder>(std::move(element_builder))) {}
-        explicit Element(std::unique_ptr<builders::ElementBuilder> box) : builder(std::move(box)) {}
-        Element(const Element& other)
-            : builder(std::make_unique<builders::ElementBuilder>(*other.builder)) {}
-        Element& operator=(const Element& other) {
-            builder = std::make_unique<builders::ElementBuilder>(*other.builder);
-            return *this;
-        }
-        Element(Element&&) noexcept = default;
-        Element& operator=(Element&&) noexcept = default;
-        ~Element() = default;
+        explicit Element(builders::ElementBuilder& element_builder) : builder(&element_builder) {}
 
-        std::unique_ptr<builders::ElementBuilder> builder;  // never null but when moved from
+        builders::ElementBuilder* builder;  // never null
 
         bool operator==(const Element& other) const { return *builder == *other.builder; }
     };
@@ -98,6 +86,7 @@ struct State {
                      TablePostHeading, TableRow, TableRowAutoEntry>;
 
     static constexpr std::size_t COUNT = std::variant_size_v<Variant>;
+    static_assert(std::is_trivially_copyable_v<Variant>, "a state is moved on every token");
 
     Variant value;
 

@@ -5,9 +5,9 @@
 namespace kerfa_parser_kerfa::parser::state {
 
 State StateElement::start_element(types::Harness& harness, std::string_view name) {
-    std::unique_ptr<builders::ElementBuilder> box = harness.builder_box();
-    box->restart(elements::ElementLookup::get(harness.element_lookup, name), name, harness.arena);
-    return State::Element{std::move(box)};
+    harness.builder.restart(elements::ElementLookup::get(harness.element_lookup, name), name,
+                            harness.arena);
+    return State::Element{harness.builder};
 }
 
 State StateElement::next_element_complete(types::Harness& harness,

@@ -98,10 +98,8 @@ State element_attribute(State& state, Harness& harness, Token& token) {
 }
 
 State element_complete(State& state, Harness& harness, Token&) {
-    std::unique_ptr<builders::ElementBuilder>& box = std::get<State::Element>(state.value).builder;
-    State next = StateElement::next_element_complete(harness, *box);
-    harness.spare_builder = std::move(box);
-    return next;
+    return StateElement::next_element_complete(harness,
+                                               *std::get<State::Element>(state.value).builder);
 }
 
 State element_unterminated(State& state, Harness& harness, Token&) {
