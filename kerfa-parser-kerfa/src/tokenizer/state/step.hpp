@@ -14,7 +14,7 @@ namespace kerfa_parser_kerfa::tokenizer::state {
 // from chars. Token texts are built in buffer. The None state has no step: the driver stops
 // before it.
 template <components::char_iterator::CharSource Chars>
-Step next(State state, char32_t c, Chars& chars, TextBuffer& buffer) {
+[[gnu::always_inline]] inline Step next(State state, char32_t c, Chars& chars, TextBuffer& buffer) {
     switch (state) {
         case State::Start:
         case State::LineBreak:
