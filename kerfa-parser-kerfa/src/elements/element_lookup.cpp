@@ -127,15 +127,6 @@ KerfaElementType type_of(Code code) {
     shared::utils::internal_fault("element code of no kind");
 }
 
-bool is_ascii(std::string_view text) {
-    for (const char c : text) {
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            return false;
-        }
-    }
-    return true;
-}
-
 bool is_hex_digit(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
@@ -151,6 +142,20 @@ bool is_element_color(std::string_view name) {
         }
     }
     return true;
+}
+
+// The type of a name by its lower-cased form; then "#" with 3 or 6 hexadecimal digits as a
+// colour; otherwise Unknown.
+KerfaElementType get_lowered(const ElementTable& table, std::string_view name,
+                             std::string_view lower) {
+    if (KerfaElementType type = table.type_of_name(lower); !type.is<KerfaElementType::Unknown>()) {
+        return type;
+    }
+    if (is_element_color(name)) {
+        return KerfaElementType::PropertyAlias{Attribute::color(std::string(lower.substr(1))),
+                                               &property_kind_record(pk::COLOR)};
+    }
+    return KerfaElementType::Unknown{};
 }
 
 }  // namespace
@@ -186,29 +191,20 @@ const ElementTable& element_table() {
 }
 
 KerfaElementType ElementLookup::get(const ElementTable& table, std::string_view name) {
-    // Names of the map are short ASCII: such a name is lower-cased on the stack, anything else
-    // through the full Unicode mapping.
+    // Names of the map are short ASCII: such a name is lower-cased on the stack as it is checked,
+    // anything else through the full Unicode mapping.
     char buffer[32];
-    std::string lowered;
-    std::string_view lower;
-    if (name.size() <= sizeof buffer && is_ascii(name)) {
-        for (std::size_t i = 0; i < name.size(); ++i) {
-            const char c = name[i];
-            buffer[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    if (name.size() > sizeof buffer) {
+        return get_lowered(table, name, shared::utils::to_lowercase(name));
+    }
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            return get_lowered(table, name, shared::utils::to_lowercase(name));
         }
-        lower = std::string_view(buffer, name.size());
-    } else {
-        lowered = shared::utils::to_lowercase(name);
-        lower = lowered;
+        buffer[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
     }
-    if (KerfaElementType type = table.type_of_name(lower); !type.is<KerfaElementType::Unknown>()) {
-        return type;
-    }
-    if (is_element_color(name)) {
-        return KerfaElementType::PropertyAlias{Attribute::color(std::string(lower.substr(1))),
-                                               &property_kind_record(pk::COLOR)};
-    }
-    return KerfaElementType::Unknown{};
+    return get_lowered(table, name, std::string_view(buffer, name.size()));
 }
 
 }  // namespace kerfa_parser_kerfa::elements
