@@ -184,7 +184,7 @@ std::optional<Attribute> ElementBuilder::to_block_attribute(types::Harness& harn
 }
 
 Element ElementBuilder::build(types::Harness& harness) && {
-    types::ElementBuilderPartial partial{std::move(name), std::move(attributes), invalid};
+    types::ElementBuilderPartial partial{name, attributes, invalid};
     return std::visit(
         [&](auto& type) -> Element {
             using T = std::decay_t<decltype(type)>;

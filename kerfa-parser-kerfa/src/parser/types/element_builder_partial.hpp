@@ -7,10 +7,11 @@
 
 namespace kerfa_parser_kerfa::parser::types {
 
-// What the build steps take once the element type has been dispatched on.
+// What the build steps take once the element type has been dispatched on: the builder's own
+// name and attributes, which a step may move out (the builder starts over for the next element).
 struct ElementBuilderPartial {
-    std::string name;  // as written
-    std::optional<kerfa_content::data::types::Attributes> attributes;
+    std::string& name;  // as written
+    std::optional<kerfa_content::data::types::Attributes>& attributes;
     bool invalid = false;  // an attribute was refused or invalid
 };
 
