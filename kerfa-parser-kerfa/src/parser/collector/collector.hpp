@@ -30,7 +30,8 @@ class Collector {
     using State = state::State;
     using ContainerInFlight = types::ContainerInFlight;
     using ElementError = errors::ElementError;
-    using ConfigurationMap = shared::components::ConfigurationMap;
+    // Configuration lines in line order, names as written.
+    using ConfigurationEntries = std::vector<shared::components::ConfigurationEntry>;
 
     virtual ~Collector() = default;
 
@@ -55,9 +56,9 @@ class Collector {
     virtual void update_section_start(std::size_t start) = 0;
     virtual void add_text(std::string_view text) = 0;
     // Metadata of the open section; keys lower-cased, a later value replaces an earlier one.
-    virtual void append_container_metadata(ConfigurationMap map) = 0;
+    virtual void append_container_metadata(ConfigurationEntries entries) = 0;
     // Metadata of the document.
-    virtual void append_root_metadata(ConfigurationMap map) = 0;
+    virtual void append_root_metadata(ConfigurationEntries entries) = 0;
     // Closes the current container into the one below it.
     virtual void complete_current_container() = 0;
     // Closes every open container and the section, which joins the parse's item list.

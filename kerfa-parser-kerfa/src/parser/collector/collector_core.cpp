@@ -214,15 +214,15 @@ void CollectorCore::add_text(std::string_view text) {
     scratch_.emplace_back(Content::Text{to_string(text)});
 }
 
-void CollectorCore::append_container_metadata(ConfigurationMap map) {
+void CollectorCore::append_container_metadata(ConfigurationEntries entries) {
     if (!pending_metadata_) {
         pending_metadata_.emplace();
     }
-    pending_metadata_->append_from_set(map);
+    pending_metadata_->append_from_set(entries);
 }
 
-void CollectorCore::append_root_metadata(ConfigurationMap map) {
-    metadata_.append_from_set(map);
+void CollectorCore::append_root_metadata(ConfigurationEntries entries) {
+    metadata_.append_from_set(entries);
 }
 
 void CollectorCore::complete_current_container() {

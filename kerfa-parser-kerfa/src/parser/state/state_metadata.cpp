@@ -1,5 +1,8 @@
 #include "parser/state/state_metadata.hpp"
 
+#include <utility>
+#include <vector>
+
 #include "shared/components/configuration.hpp"
 #include "shared/utils/white_space.hpp"
 
@@ -10,13 +13,13 @@ State StateMetadata::next_text(types::Harness& harness, std::string_view text) {
     if (!body.empty()) {
         auto& collector = *harness.collector;
         // Names keep their case here; the metadata lower-cases them in line order, so of two
-        // names that differ only in case the later line wins.
-        shared::components::ConfigurationMap map =
-            shared::components::parse_configuration_to_map(body, true);
+        // names that differ only in case the later line wins, as does a later line of one name.
+        std::vector<shared::components::ConfigurationEntry> entries =
+            shared::components::parse_configuration(body);
         if (collector.is_very_first()) {
-            collector.append_root_metadata(std::move(map));
+            collector.append_root_metadata(std::move(entries));
         } else {
-            collector.append_container_metadata(std::move(map));
+            collector.append_container_metadata(std::move(entries));
         }
     }
     return State::Metadata{};
