@@ -93,8 +93,13 @@ void CollectorCore::push_section() {
 }
 
 Collector::ContainerInFlight CollectorCore::pop_closed() {
+    close_children(stack_.back());
     ContainerInFlight closed = std::move(stack_.back());
     stack_.pop_back();
+    return closed;
+}
+
+void CollectorCore::close_children(ContainerInFlight& closed) {
     for (; closed.open_properties > 0; --closed.open_properties) {
         scratch_.emplace_back(PropertyTerminator{});
     }
@@ -111,7 +116,6 @@ Collector::ContainerInFlight CollectorCore::pop_closed() {
         }
         scratch_.resize(closed.first_child);
     }
-    return closed;
 }
 
 void CollectorCore::add(Data item) {
@@ -229,8 +233,11 @@ void CollectorCore::complete_current_container() {
     if (stack_.size() < 2) {
         broken("complete_current_container", "only the section is open");
     }
-    ContainerInFlight closed = pop_closed();
+    // Closed where it stands, so that only the container moves, into its parent's children.
+    ContainerInFlight& closed = stack_.back();
+    close_children(closed);
     scratch_.emplace_back(std::move(closed.container));
+    stack_.pop_back();
 }
 
 void CollectorCore::complete_section() {

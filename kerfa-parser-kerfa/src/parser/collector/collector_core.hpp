@@ -83,6 +83,8 @@ class CollectorCore final : public Collector {
     // Takes the top record off the stack with its children (and the terminators of the spans
     // still open in it) moved from the scratch list into its container.
     ContainerInFlight pop_closed();
+    // Moves the record's children (and the terminators of its open spans) into its container.
+    void close_children(ContainerInFlight& closed);
     std::size_t take_id() { return static_cast<std::size_t>(next_id_.fetch_add(1)); }
 
     std::vector<ContainerInFlight> stack_;
