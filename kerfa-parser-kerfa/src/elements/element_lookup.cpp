@@ -148,14 +148,13 @@ bool is_element_color(std::string_view name) {
 // colour; otherwise Unknown.
 KerfaElementType get_lowered(const ElementTable& table, std::string_view name,
                              std::string_view lower) {
-    if (KerfaElementType type = table.type_of_name(lower); !type.is<KerfaElementType::Unknown>()) {
-        return type;
-    }
-    if (is_element_color(name)) {
-        return KerfaElementType::PropertyAlias{Attribute::color(std::string(lower.substr(1))),
+    // One object returned on every path, so that it is built in the caller's place.
+    KerfaElementType type = table.type_of_name(lower);
+    if (type.is<KerfaElementType::Unknown>() && is_element_color(name)) {
+        type = KerfaElementType::PropertyAlias{Attribute::color(std::string(lower.substr(1))),
                                                &property_kind_record(pk::COLOR)};
     }
-    return KerfaElementType::Unknown{};
+    return type;
 }
 
 }  // namespace
