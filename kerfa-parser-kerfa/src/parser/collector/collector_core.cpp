@@ -160,8 +160,11 @@ void CollectorCore::add_content(Content content) {
     append(std::move(content), "add_content");
 }
 
+// Line items own nothing: they join the children as they are, with nothing to move into the
+// arena.
 void CollectorCore::add_heading(std::uint8_t level) {
-    append(LineProperty{kerfa_content::data::types::Heading{level}}, "add_heading");
+    top("add_heading");
+    scratch_.emplace_back(LineProperty{kerfa_content::data::types::Heading{level}});
 }
 
 void CollectorCore::add_html(std::string_view text) {
@@ -177,7 +180,8 @@ void CollectorCore::add_invalid_element(InvalidElement element) {
 }
 
 void CollectorCore::add_line_break(bool carriage_return) {
-    append(LineBreak{carriage_return}, "add_line_break");
+    top("add_line_break");
+    scratch_.emplace_back(LineBreak{carriage_return});
 }
 
 void CollectorCore::add_property(Property property) {
@@ -204,7 +208,8 @@ void CollectorCore::add_section(std::size_t start) {
 }
 
 void CollectorCore::add_tagline() {
-    append(LineProperty{kerfa_content::data::types::Tagline{}}, "add_tagline");
+    top("add_tagline");
+    scratch_.emplace_back(LineProperty{kerfa_content::data::types::Tagline{}});
 }
 
 void CollectorCore::update_section_start(std::size_t start) {
