@@ -58,6 +58,11 @@ State heading(State& state, Harness& harness, Token& token) {
     if (state.is<State::Start>()) {
         collector.update_section_start(harness.line_start);
     } else {
+        // An element still being read ends here. What it gathered lives in the section's arena,
+        // which goes with the section, so it is dropped first.
+        if (state.is<State::Element>()) {
+            harness.builder.attributes.reset();
+        }
         collector.complete_section();
         collector.add_section(harness.line_start);
     }
