@@ -170,6 +170,7 @@ TEST(ParseRobustnessTest, SectionsHandedOverMatchTheWholeParse) {
         "# a\n\n<meta>\nx: 1\n<>\n## b <<p>>private<<>>\n<>\n<unknown x>y<>",
         repeat("<card>", 1000) + "deep",
         "<card red>a <link https://x.y z\n# B\n<table grid striped>a<|>b\n# C\n<b x>y",
+        "<img \"a.png\">\n# B\n## C\n<img \"b.png\">\n# D\n<card light-blue>x<>\n# E\ny",
     };
     for (const auto& entry : std::filesystem::directory_iterator("tests/fixtures")) {
         texts.push_back(read_fixture(entry.path()));

@@ -13,7 +13,12 @@ State StateElement::start_element(types::Harness& harness, std::string_view name
 State StateElement::next_element_complete(types::Harness& harness,
                                           builders::ElementBuilder& builder) {
     elements::types::Element element = std::move(builder).build(harness);
-    return State::next_element(harness.collector->current_state(), harness, std::move(element));
+    State next =
+        State::next_element(harness.collector->current_state(), harness, std::move(element));
+    // What the builder kept of the element lives in the section's arena, which may be handed over
+    // with the section before the next element; it goes while it surely lives.
+    builder.attributes.reset();
+    return next;
 }
 
 State StateElement::next_unterminated_element(types::Harness& harness,
