@@ -46,6 +46,8 @@ class Importer {
         move_to_line_starts(text, h_.positions.section_starts);
         ParseData data;
         data.storage = std::move(h_.arena);
+        // Writers size their output from it instead of walking the tree.
+        data.storage->set_source_bytes(text.size());
         data.content = std::move(h_.sections);
         std::vector<std::string> messages;
         if (adapter_message) {
@@ -291,18 +293,24 @@ class Importer {
 // The importer as the adapter's sink: each batch goes straight into the harness.
 class ImportSink final : public events::EventSink {
   public:
-    void restart() override { importer_ = Importer(); }
+    ImportSink() { importer_.emplace(); }
+
+    void restart() override {
+        // The old tree goes before the arena it lives in.
+        importer_.reset();
+        importer_.emplace();
+    }
     void take(std::span<const Event> events) override {
         for (const Event& event : events) {
-            importer_.handle(event);
+            importer_->handle(event);
         }
     }
     ParseData finish(std::string_view text, std::optional<std::string_view> message) && {
-        return std::move(importer_).finish(text, message);
+        return std::move(*importer_).finish(text, message);
     }
 
   private:
-    Importer importer_;
+    std::optional<Importer> importer_;
 };
 
 }  // namespace

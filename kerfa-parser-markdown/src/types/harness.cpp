@@ -6,6 +6,8 @@
 #include "events/lines.hpp"
 #include "kerfa_content/configure/data_factory.hpp"
 #include "kerfa_content/data/attributes/bullet_style.hpp"
+#include "kerfa_content/data/kinds/property_kind.hpp"
+#include "kerfa_content/data/structure/in_arena.hpp"
 #include "kerfa_content/utils/block.hpp"
 #include "shared/utils/urls.hpp"
 
@@ -24,6 +26,7 @@ using kerfa_content::data::types::Property;
 using kerfa_content::data::types::PropertyElement;
 using kerfa_content::data::types::PropertyTerminator;
 using kerfa_content::data::types::Section;
+using kerfa_content::types::Source;
 namespace kind = kerfa_content::data::kinds::block_kind;
 
 constexpr std::size_t MAX_LISTS_IN_EMPTY_ENTRIES = 4;
@@ -83,6 +86,11 @@ std::string_view decoded_address(std::string_view destination, std::string& deco
     return decoded;
 }
 
+Property property_of(kerfa_content::data::storage::Arena* home, Harness::PropertyKind kind) {
+    return Property(
+        kerfa_content::data::structure::boxed(home, PropertyElement{kind, std::nullopt, false}));
+}
+
 }  // namespace
 
 std::string ContainerInFlight::heading_name() const {
@@ -103,7 +111,19 @@ void Harness::open_section(std::size_t offset, std::uint8_t level) {
     Section section;
     section.id = next_id++;
     section.level = level;
-    open(Container(std::move(section)));
+    if (home != nullptr) {
+        open(kerfa_content::data::storage::Box<Section>::in_arena(*home, std::move(section)));
+    } else {
+        open(Container(std::move(section)));
+    }
+}
+
+void Harness::open_block(Block block) {
+    if (home != nullptr) {
+        open(kerfa_content::data::structure::block_in_arena(*home, std::move(block)));
+    } else {
+        open(Container(std::move(block)));
+    }
 }
 
 void Harness::open(Container container) {
@@ -117,6 +137,17 @@ void Harness::open(Container container) {
 
 void Harness::settle(Container& container) {
     auto& children = container.children();
+    if (home != nullptr) {
+        // Exact and in the arena, so that the whole list goes with it; the heap array is kept
+        // for the next container.
+        kerfa_content::data::structure::DataList exact =
+            kerfa_content::data::structure::DataList::take_into_arena(*home, children, 0);
+        kerfa_content::data::structure::DataList spare = std::exchange(children, std::move(exact));
+        if (spare.capacity() != 0) {
+            spare_children_.push_back(std::move(spare));
+        }
+        return;
+    }
     if (children.capacity() - children.size() <= children.size() / 8) {
         return;  // nearly full already: a copy would cost more than it saves
     }
@@ -137,7 +168,10 @@ void Harness::write_pending_breaks() {
 }
 
 kerfa_content::data::storage::String Harness::keep(std::string_view text) {
-    return kerfa_content::data::storage::String::in_arena(*arena, text);
+    if (home == nullptr) {
+        return kerfa_content::data::storage::String(text);
+    }
+    return kerfa_content::data::storage::String::in_arena(*home, text);
 }
 
 void Harness::append_str(std::string_view text) {
@@ -192,7 +226,7 @@ void Harness::append_html(std::string_view text) {
 }
 
 void Harness::append_formatted_text(PropertyKind property, std::string_view text) {
-    write(Property(PropertyElement{property, std::nullopt, false}));
+    write(property_of(home, property));
     write(Content::text_of(keep(text)));
     write(PropertyTerminator{});
 }
@@ -204,22 +238,37 @@ void Harness::append_check(bool checked) {
 
 void Harness::append_image(std::string_view destination) {
     std::string decoded;
-    write(kerfa_content::configure::DataFactory::image(decoded_address(destination, decoded)));
+    const std::string_view path = decoded_address(destination, decoded);
+    if (home == nullptr) {
+        write(kerfa_content::configure::DataFactory::image(path));
+    } else {
+        write(Content(Content::Image{kerfa_content::data::storage::Boxed<Source>::in_arena(
+            *home, Source::file(keep(path)))}));
+    }
     ++image_depth;
 }
 
 void Harness::append_link(std::string_view destination) {
     ensure_has_section();
     std::string decoded;
-    containers.back().container.children().emplace_back(
-        kerfa_content::configure::DataFactory::link(decoded_address(destination, decoded)));
+    const std::string_view address = decoded_address(destination, decoded);
+    if (home == nullptr) {
+        containers.back().container.children().emplace_back(
+            kerfa_content::configure::DataFactory::link(address));
+    } else {
+        // Made in the arena at once: one link per line of a list of links is common.
+        Attribute target = Attribute::String{keep(address)};
+        containers.back().container.children().emplace_back(
+            Property(kerfa_content::data::storage::Box<PropertyElement>::in_arena(
+                *home, PropertyElement{kerfa_content::data::kinds::property_kind::LINK,
+                                       Attributes::in_arena(*home, &target, 1), false})));
+    }
     ++containers.back().open_properties;
 }
 
 void Harness::append_property(PropertyKind property) {
     ensure_has_section();
-    containers.back().container.children().emplace_back(
-        Property(PropertyElement{property, std::nullopt, false}));
+    containers.back().container.children().emplace_back(property_of(home, property));
     ++containers.back().open_properties;
 }
 
@@ -238,7 +287,7 @@ void Harness::append_block(BlockKind block) {
 
 void Harness::append_block_with_attributes(BlockKind block, std::optional<Attributes> attributes) {
     ensure_has_section();
-    open(Container(Block{block, std::move(attributes), {}}));
+    open_block(Block{block, std::move(attributes), {}});
 }
 
 void Harness::append_table() {
@@ -340,7 +389,7 @@ std::vector<ContainerInFlight> Harness::copies_of_open_lists() const {
             }
             copy.attributes = std::move(attributes);
         }
-        copies.push_back({Container(std::move(copy)), 0, 0});
+        copies.push_back({Container(std::move(copy)), 0, 0});  // homed when opened again
     }
     return copies;
 }
@@ -399,7 +448,7 @@ void Harness::append_bullet_entry() {
     }
     if (resume_pending && !suspended_stacks.empty()) {
         for (ContainerInFlight& record : suspended_stacks.back()) {
-            open(std::move(record.container));
+            open_block(std::move(*record.container.as_block()));
         }
         suspended_stacks.pop_back();
         resume_pending = false;
@@ -479,7 +528,7 @@ void Harness::end_heading() {
     }
     ContainerInFlight& top = containers.back();
     if (containers.size() == 1) {
-        top.container.as_section()->name = top.heading_name();
+        top.container.as_section()->name = keep(top.heading_name());
     }
     // Inside a quote or a list item too: what follows the heading starts on a line of its own.
     top.pending_breaks = 2;

@@ -25,16 +25,17 @@ class Harness {
     using BlockKind = kerfa_content::data::kinds::BlockKind;
     using PropertyKind = kerfa_content::data::kinds::PropertyKind;
 
+    // Where the tree is built, declared first so that it outlives every record it holds: an
+    // arena list of arena items is released with the arena, without a walk. Null: on the heap.
+    std::shared_ptr<kerfa_content::data::storage::Arena> arena =
+        std::make_shared<kerfa_content::data::storage::Arena>();
+    kerfa_content::data::storage::Arena* home = arena.get();
     // Saved copies of the lists interrupted by a nested list, the latest last.
     std::vector<std::vector<ContainerInFlight>> suspended_stacks;
     // The open containers: the current section at the bottom, the receiving one on top.
     std::vector<ContainerInFlight> containers;
     kerfa_content::modules::parser::types::SourcePositions positions;
     std::vector<Data> sections;
-    // Where the longer texts of the import live: one block freed with the document instead of
-    // an allocation for each.
-    std::shared_ptr<kerfa_content::data::storage::Arena> arena =
-        std::make_shared<kerfa_content::data::storage::Arena>();
     std::size_t next_id = 0;
     std::size_t list_depth = 0;   // lists opened and not yet ended
     std::size_t image_depth = 0;  // images open: their descriptions are dropped
@@ -64,7 +65,7 @@ class Harness {
         children.emplace_back(std::forward<Item>(item));
     }
 
-    // The text as the model holds it: in place when short, else in the arena.
+    // The text as the model holds it: in place when short, else where the tree is built.
     kerfa_content::data::storage::String keep(std::string_view text);
     void append_str(std::string_view text);
     void append_text(std::string_view text);
@@ -98,6 +99,7 @@ class Harness {
     // Pushes a record for the container. An open container fills one of the spare child arrays
     // (no regrowth from nothing); a closed one keeps an exact copy and gives the array back.
     void open(kerfa_content::data::structure::Container container);
+    void open_block(kerfa_content::data::types::Block block);
     void settle(kerfa_content::data::structure::Container& container);
     // Writes a closed record into the new top container (or the sections, for a section).
     void close_into_parent(ContainerInFlight record, bool keep_own_breaks);
