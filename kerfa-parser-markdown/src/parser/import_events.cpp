@@ -7,6 +7,7 @@
 #include "kerfa_content/data/kinds/block_kind.hpp"
 #include "kerfa_content/data/kinds/property_kind.hpp"
 #include "kerfa_parser_markdown/parser/parser.hpp"
+#include "shared/utils/fault.hpp"
 #include "types/harness.hpp"
 
 namespace kerfa_parser_markdown::parser {
@@ -26,6 +27,14 @@ constexpr std::size_t MAX_NESTING = 256;
 
 class Importer {
   public:
+    Importer() = default;
+    // The sections go to `each` as they close, each with its arena; `source_bytes` is the length
+    // of the text.
+    Importer(const kerfa_content::modules::parser::SectionSink* each, std::size_t source_bytes) {
+        h_.each = each;
+        h_.source_bytes = source_bytes;
+    }
+
     void handle(const Event& event) {
         if (h_.image_depth > 0 && in_description(event)) {
             return;
@@ -37,10 +46,14 @@ class Importer {
 
     ParseData finish(std::string_view text, std::optional<std::string_view> adapter_message) && {
         h_.complete_section();
-        if (h_.sections.empty()) {
+        if (h_.positions.section_starts.empty()) {
             kerfa_content::data::types::Section section;
             section.children.emplace_back(Content::text_of({}));
-            h_.sections.emplace_back(std::move(section));
+            if (h_.each != nullptr) {
+                (*h_.each)({nullptr, std::move(section)}, {h_.metadata, h_.source_bytes});
+            } else {
+                h_.sections.emplace_back(std::move(section));
+            }
             h_.positions.add_section(0);
         }
         move_to_line_starts(text, h_.positions.section_starts);
@@ -290,33 +303,81 @@ class Importer {
     bool nesting_exceeded_ = false;
 };
 
-// The importer as the adapter's sink: each batch goes straight into the harness.
+// The importer as the adapter's sink: each batch goes straight into the harness. Given the
+// number of times the reading will be started over, it skips the readings that will be dropped,
+// so that the sections it hands over are final.
 class ImportSink final : public events::EventSink {
   public:
     ImportSink() { importer_.emplace(); }
+    ImportSink(const kerfa_content::modules::parser::SectionSink& each, std::size_t source_bytes,
+               std::size_t restarts)
+        : each_(&each), source_bytes_(source_bytes), restarts_left_(restarts) {
+        if (restarts_left_ == 0) {
+            importer_.emplace(each_, source_bytes_);
+        }
+    }
 
     void restart() override {
-        // The old tree goes before the arena it lives in.
-        importer_.reset();
-        importer_.emplace();
+        if (each_ == nullptr) {
+            // The old tree goes before the arena it lives in.
+            importer_.reset();
+            importer_.emplace();
+            return;
+        }
+        if (restarts_left_ == 0) {
+            shared::utils::internal_fault("markdown: a reading started over once more than before");
+        }
+        if (--restarts_left_ == 0) {
+            importer_.emplace(each_, source_bytes_);
+        }
     }
     void take(std::span<const Event> events) override {
+        if (!importer_) {
+            return;
+        }
         for (const Event& event : events) {
             importer_->handle(event);
         }
     }
     ParseData finish(std::string_view text, std::optional<std::string_view> message) && {
+        if (!importer_) {
+            shared::utils::internal_fault(
+                "markdown: a reading started over fewer times than before");
+        }
         return std::move(*importer_).finish(text, message);
     }
 
   private:
+    const kerfa_content::modules::parser::SectionSink* each_ = nullptr;
+    std::size_t source_bytes_ = 0;
+    std::size_t restarts_left_ = 0;
     std::optional<Importer> importer_;
+};
+
+// Counts how often a reading is started over; its events go nowhere.
+class RestartCounter final : public events::EventSink {
+  public:
+    void restart() override { ++restarts; }
+    void take(std::span<const Event> /*events*/) override {}
+
+    std::size_t restarts = 0;
 };
 
 }  // namespace
 
 ParseData import_text(std::string_view text) {
     ImportSink sink;
+    const auto message = events::read_events(text, sink);
+    return std::move(sink).finish(text, message);
+}
+
+ParseData import_text_each(std::string_view text,
+                           const kerfa_content::modules::parser::SectionSink& each) {
+    // A reading may be started over until its end (a budget, a repair that does not hold): a
+    // first reading counts how often, so that the second builds only from the one that stands.
+    RestartCounter counter;
+    events::read_events(text, counter);
+    ImportSink sink(each, text.size(), counter.restarts);
     const auto message = events::read_events(text, sink);
     return std::move(sink).finish(text, message);
 }

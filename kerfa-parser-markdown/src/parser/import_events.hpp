@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "events/event.hpp"
+#include "kerfa_content/modules/parser/parser.hpp"
 #include "kerfa_content/modules/parser/types/parse_data.hpp"
 
 namespace kerfa_parser_markdown::parser {
@@ -10,6 +11,13 @@ namespace kerfa_parser_markdown::parser {
 // The document of a Markdown text: its events go into the harness as the adapter gives them,
 // then completion.
 kerfa_content::modules::parser::types::ParseData import_text(std::string_view text);
+
+// As import_text, but each top-level section goes to `each` once no later event can change it,
+// with the arena it was built in; the result holds none. The text is read twice: the first reading
+// finds how often the events are started over (a budget exceeded, a repair that does not hold), so
+// that only the reading that stands builds anything.
+kerfa_content::modules::parser::types::ParseData import_text_each(
+    std::string_view text, const kerfa_content::modules::parser::SectionSink& each);
 
 // The document of an event list: one pass over the events into the harness, then completion.
 // `text` is the text the events came from (section starts move back to its line starts).

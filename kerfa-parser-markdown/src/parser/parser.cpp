@@ -16,6 +16,11 @@ Parser::ParseData Parser::parse_str(std::string_view text) {
     return parse(text);
 }
 
+Parser::ParseData Parser::parse_str_each(std::string_view text,
+                                         const kerfa_content::modules::parser::SectionSink& each) {
+    return import_text_each(text, each);
+}
+
 Parser::ParseData Parser::parse(std::string_view text) {
     return import_text(text);
 }

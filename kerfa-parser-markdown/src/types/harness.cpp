@@ -318,7 +318,12 @@ void Harness::close_into_parent(ContainerInFlight record, bool keep_own_breaks) 
     append_terminators(record.container, record.open_properties);
     settle(record.container);
     if (containers.empty()) {
-        sections.emplace_back(std::move(record.container));
+        if (each != nullptr) {
+            // Nothing open holds any of it: the arena goes with it and starts again.
+            (*each)({arena->hand_over(), std::move(record.container)}, {metadata, source_bytes});
+        } else {
+            sections.emplace_back(std::move(record.container));
+        }
         return;
     }
     write(std::move(record.container));

@@ -11,6 +11,7 @@
 
 #include "kerfa_content/data/storage/arena.hpp"
 #include "kerfa_content/data/structure/data.hpp"
+#include "kerfa_content/modules/parser/parser.hpp"
 #include "kerfa_content/modules/parser/types/source_positions.hpp"
 #include "types/container_in_flight.hpp"
 
@@ -26,10 +27,16 @@ class Harness {
     using PropertyKind = kerfa_content::data::kinds::PropertyKind;
 
     // Where the tree is built, declared first so that it outlives every record it holds: an
-    // arena list of arena items is released with the arena, without a walk. Null: on the heap.
+    // arena list of arena items is released with the arena, without a walk. A section handed
+    // over takes the arena's blocks with it. Null: on the heap.
     std::shared_ptr<kerfa_content::data::storage::Arena> arena =
         std::make_shared<kerfa_content::data::storage::Arena>();
     kerfa_content::data::storage::Arena* home = arena.get();
+    // Takes each top-level section once closed, with the arena it was built in, instead of
+    // `sections`; the head it is given with.
+    const kerfa_content::modules::parser::SectionSink* each = nullptr;
+    kerfa_content::types::Metadata metadata;  // Markdown sets none
+    std::size_t source_bytes = 0;
     // Saved copies of the lists interrupted by a nested list, the latest last.
     std::vector<std::vector<ContainerInFlight>> suspended_stacks;
     // The open containers: the current section at the bottom, the receiving one on top.

@@ -1,0 +1,97 @@
+// Sections handed over as they complete are those of a whole parse, also where the reading is
+// started over (a budget exceeded, a repair that does not hold) or read literally. Each section
+// and its arena are dropped as soon as a copy is taken, so a section that kept anything in
+// another's arena would read freed memory.
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "commonmark_examples.hpp"
+#include "kerfa_parser_markdown/parser/parser.hpp"
+
+namespace kerfa_parser_markdown::testing {
+namespace {
+
+using kerfa_content::data::structure::Data;
+using kerfa_content::data::structure::DataList;
+using kerfa_content::data::types::HandedSection;
+using kerfa_content::modules::parser::ParseHead;
+using kerfa_content::modules::parser::types::ParseData;
+
+std::string repeat(std::string_view piece, std::size_t times) {
+    std::string out;
+    for (std::size_t i = 0; i < times; ++i) {
+        out += piece;
+    }
+    return out;
+}
+
+std::vector<std::string> messages(const ParseData& parse) {
+    return parse.error ? parse.error->messages : std::vector<std::string>{};
+}
+
+// More cells than the run's budget: the reading is started over without tables.
+std::string table_over_budget() {
+    return "# A\ntext\n# B\n" + repeat("|a", 300) + "|\n" + repeat("|---", 300) + "|\n" +
+           repeat("|x\n", 300) + "# C\nend\n";
+}
+
+// One long destination used more often than the budget allows: read again as plain text.
+std::string destinations_over_budget() {
+    std::string text = "# T\n[r]: /" + std::string(1000, 'a') + "\n\n";
+    for (std::size_t i = 0; i < 1100; ++i) {
+        text += i % 100 == 0 ? "# H\n[r]\n\n" : "[r]\n\n";
+    }
+    return text;
+}
+
+std::vector<std::string> inputs() {
+    std::vector<std::string> texts = {
+        "",
+        "plain",
+        "# A\ntext\n# B\n\n## b\nmore\n# C",
+        "\xEF\xBB\xBF# first\r\n# second\r\n",
+        "[r]: /u\n# A\n[x][r]\n# B\n[y][later]\n\n[later]: /v\n",
+        "# A\ntext\n| a |\n|-|\n\n# H\n| b |\n|-|\n",  // parts repaired on their own
+        "# A\n1. |  |\n   |:-\n# B\n",                 // a repair that does not hold
+        "# A\n" + repeat("- ", 300) + "x\n# B\n",      // read literally
+        "- a\n  - b\n# A\n> # q\n- c\n",
+        table_over_budget(),
+        destinations_over_budget(),
+    };
+    for (const Example& example : commonmark_examples()) {
+        texts.push_back(example.markdown);
+    }
+    return texts;
+}
+
+TEST(SectionsHandedOverTest, MatchTheWholeParse) {
+    for (const std::string& text : inputs()) {
+        SCOPED_TRACE(text.substr(0, 60));
+        const ParseData whole = parser::Parser::parse(text);
+        DataList handed;
+        const ParseData rest = parser::Parser().parse_str_each(
+            text, [&](HandedSection section, const ParseHead& head) {
+                EXPECT_EQ(head.metadata, whole.metadata);
+                EXPECT_EQ(head.source_bytes, text.size());
+                handed.push_back(section.section.clone());
+            });
+        EXPECT_TRUE(rest.content.empty());
+        EXPECT_TRUE(kerfa_content::data::structure::items_equal(handed, whole.content));
+        EXPECT_EQ(messages(rest), messages(whole));
+        EXPECT_EQ(rest.metadata, whole.metadata);
+        EXPECT_EQ(rest.positions, whole.positions);
+    }
+}
+
+// The inputs above that are to start the reading over do: else the test above shows nothing.
+TEST(SectionsHandedOverTest, BudgetInputsAreReadAgain) {
+    for (const std::string& text : {table_over_budget(), destinations_over_budget()}) {
+        EXPECT_EQ(messages(parser::Parser::parse(text)).size(), 1u) << text.substr(0, 60);
+    }
+}
+
+}  // namespace
+}  // namespace kerfa_parser_markdown::testing
