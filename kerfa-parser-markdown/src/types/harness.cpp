@@ -192,6 +192,11 @@ void Harness::append_text(std::string_view text) {
     if (text.empty()) {
         return;
     }
+    if (find_byte<'\n', '\r'>(text, 0) == text.size()) {
+        // Most texts: one line, one look at each byte.
+        top.container.children().emplace_back(Content::text_of(keep(text)));
+        return;
+    }
     std::string without_cr;
     if (find_byte<'\r'>(text, 0) < text.size()) {
         without_cr.reserve(text.size());
