@@ -31,15 +31,15 @@ namespace kind = kerfa_content::data::kinds::block_kind;
 
 constexpr std::size_t MAX_LISTS_IN_EMPTY_ENTRIES = 4;
 
-void append_breaks(Container& container, std::size_t count) {
-    auto& children = container.children();
+void append_breaks(ContainerInFlight& record, std::size_t count) {
+    auto& children = record.children();
     for (std::size_t i = 0; i < count; ++i) {
         children.emplace_back(LineBreak{false});
     }
 }
 
-void append_terminators(Container& container, std::size_t count) {
-    auto& children = container.children();
+void append_terminators(ContainerInFlight& record, std::size_t count) {
+    auto& children = record.children();
     for (std::size_t i = 0; i < count; ++i) {
         children.emplace_back(PropertyTerminator{});
     }
@@ -133,6 +133,7 @@ void Harness::open(Container container) {
         spare_children_.pop_back();
     }
     containers.push_back({std::move(container), 0, 0});
+    containers.back().items = &containers.back().container.children();
 }
 
 void Harness::settle(Container& container) {
@@ -164,7 +165,7 @@ void Harness::ensure_has_section() {
 void Harness::write_pending_breaks() {
     ensure_has_section();
     ContainerInFlight& top = containers.back();
-    append_breaks(top.container, std::exchange(top.pending_breaks, 0));
+    append_breaks(top, std::exchange(top.pending_breaks, 0));
 }
 
 kerfa_content::data::storage::String Harness::keep(std::string_view text) {
@@ -188,13 +189,13 @@ void Harness::append_text(std::string_view text) {
     }
     ensure_has_section();
     ContainerInFlight& top = containers.back();
-    append_breaks(top.container, std::exchange(top.pending_breaks, 0));
+    append_breaks(top, std::exchange(top.pending_breaks, 0));
     if (text.empty()) {
         return;
     }
     if (find_byte<'\n', '\r'>(text, 0) == text.size()) {
         // Most texts: one line, one look at each byte.
-        top.container.children().emplace_back(Content::text_of(keep(text)));
+        top.children().emplace_back(Content::text_of(keep(text)));
         return;
     }
     std::string without_cr;
@@ -205,11 +206,11 @@ void Harness::append_text(std::string_view text) {
     }
     std::size_t end = find_byte<'\n'>(text, 0);
     if (end == text.size()) {
-        top.container.children().emplace_back(Content::text_of(keep(text)));
+        top.children().emplace_back(Content::text_of(keep(text)));
         return;
     }
     // Many lines at once (a code block, a text read literally): room for all their items.
-    auto& children = top.container.children();
+    auto& children = top.children();
     const std::size_t items =
         2 * static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
     if (children.capacity() - children.size() < items) {
@@ -258,12 +259,12 @@ void Harness::append_link(std::string_view destination) {
     std::string decoded;
     const std::string_view address = decoded_address(destination, decoded);
     if (home == nullptr) {
-        containers.back().container.children().emplace_back(
+        containers.back().children().emplace_back(
             kerfa_content::configure::DataFactory::link(address));
     } else {
         // Made in the arena at once: one link per line of a list of links is common.
         Attribute target = Attribute::String{keep(address)};
-        containers.back().container.children().emplace_back(
+        containers.back().children().emplace_back(
             Property(kerfa_content::data::storage::Box<PropertyElement>::in_arena(
                 *home, PropertyElement{kerfa_content::data::kinds::property_kind::LINK,
                                        Attributes::in_arena(*home, &target, 1), false})));
@@ -273,7 +274,7 @@ void Harness::append_link(std::string_view destination) {
 
 void Harness::append_property(PropertyKind property) {
     ensure_has_section();
-    containers.back().container.children().emplace_back(property_of(home, property));
+    containers.back().children().emplace_back(property_of(home, property));
     ++containers.back().open_properties;
 }
 
@@ -281,7 +282,7 @@ void Harness::end_span() {
     ensure_has_section();
     ContainerInFlight& top = containers.back();
     if (top.open_properties != 0) {
-        top.container.children().emplace_back(PropertyTerminator{});
+        top.children().emplace_back(PropertyTerminator{});
         --top.open_properties;
     }
 }
@@ -318,9 +319,9 @@ void Harness::add_hard_break() {
 
 void Harness::close_into_parent(ContainerInFlight record, bool keep_own_breaks) {
     if (keep_own_breaks) {
-        append_breaks(record.container, record.pending_breaks);
+        append_breaks(record, record.pending_breaks);
     }
-    append_terminators(record.container, record.open_properties);
+    append_terminators(record, record.open_properties);
     settle(record.container);
     if (containers.empty()) {
         if (each != nullptr) {
@@ -451,7 +452,7 @@ void Harness::append_bullet_entry() {
         // A later item starts on a line of its own.
         ensure_has_section();
         ContainerInFlight& top = containers.back();
-        if (!top.container.children().empty() && top.pending_breaks == 0) {
+        if (!top.children().empty() && top.pending_breaks == 0) {
             top.pending_breaks = 1;
         }
         return;

@@ -65,7 +65,7 @@ class Harness {
     void write(Item&& item) {
         ensure_has_section();
         ContainerInFlight& top = containers.back();
-        auto& children = top.container.children();
+        auto& children = top.children();
         for (; top.pending_breaks > 0; --top.pending_breaks) {
             children.emplace_back(kerfa_content::data::types::LineBreak{false});
         }
