@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "commonmark_examples.hpp"
+#include "events/adapter.hpp"
 #include "kerfa_parser_markdown/parser/parser.hpp"
 
 namespace kerfa_parser_markdown::testing {
@@ -84,6 +85,27 @@ TEST(SectionsHandedOverTest, MatchTheWholeParse) {
         EXPECT_EQ(rest.metadata, whole.metadata);
         EXPECT_EQ(rest.positions, whole.positions);
     }
+}
+
+// Counts the times a reading starts its sink over.
+class Restarts final : public events::EventSink {
+  public:
+    void restart() override { ++count; }
+    void take(std::span<const events::Event> /*events*/) override {}
+    std::size_t count = 0;
+};
+
+// A text read once is one that no reading starts over; both kinds are among the inputs.
+TEST(SectionsHandedOverTest, OnlyTextsThatMayStartOverAreReadTwice) {
+    std::size_t read_once = 0;
+    for (const std::string& text : inputs()) {
+        Restarts restarts;
+        events::read_events(text, restarts);
+        const bool may = events::may_start_over(text);
+        EXPECT_TRUE(may || restarts.count == 0) << text.substr(0, 60);
+        read_once += may ? 0 : 1;
+    }
+    EXPECT_GT(read_once, 0u);
 }
 
 // The inputs above that are to start the reading over do: else the test above shows nothing.

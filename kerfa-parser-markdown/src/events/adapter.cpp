@@ -141,6 +141,33 @@ std::optional<std::string_view> read_events(std::string_view whole, EventSink& s
     return after_budget(text, first.status, settings, sink).value_or(std::nullopt);
 }
 
+// No table without a pipe, so no repair and no cell budget; and the destinations of a run are
+// its inline ones, which lie in the text, plus one definition's per reference, which has a ']'
+// and takes at most the longest line holding "]:" or following one.
+bool may_start_over(std::string_view whole) {
+    const std::string_view text = whole.substr(bom_size(whole));
+    if (lines::find_byte<'|'>(text, 0) < text.size()) {
+        return true;
+    }
+    std::uint64_t brackets = 0;
+    std::size_t longest = 0;
+    std::size_t measured_to = 0;  // lines before this offset are measured
+    for (std::size_t p = lines::find_byte<']'>(text, 0); p < text.size();
+         p = lines::find_byte<']'>(text, p + 1)) {
+        ++brackets;
+        if (p + 1 == text.size() || text[p + 1] != ':' || p < measured_to) {
+            continue;
+        }
+        const std::size_t end = lines::line_end(text, p);
+        const std::size_t next = lines::after_line_end(text, end);
+        const std::size_t next_end = lines::line_end(text, next);
+        longest = std::max({longest, end - lines::line_start(text, p), next_end - next});
+        measured_to = end;
+    }
+    return 2 * std::uint64_t{text.size()} + brackets * longest >
+           guards::max_destination_bytes(text.size());
+}
+
 std::optional<std::string_view> read_events_whole(std::string_view whole, EventSink& sink) {
     const std::size_t bom = bom_size(whole);
     const std::string_view text = whole.substr(bom);

@@ -12,6 +12,10 @@ namespace kerfa_parser_markdown::events {
 // in time and memory for any input; the events are never all held at once.
 std::optional<std::string_view> read_events(std::string_view text, EventSink& sink);
 
+// Whether read_events may start its sink over for this text: false only where nothing can be
+// repaired or exceed a budget. Linear, and far cheaper than a reading.
+bool may_start_over(std::string_view text);
+
 // The same events collected in one list. The text must outlive the list.
 EventList read_events(std::string_view text);
 

@@ -376,7 +376,9 @@ ParseData import_text_each(std::string_view text,
     // A reading may be started over until its end (a budget, a repair that does not hold): a
     // first reading counts how often, so that the second builds only from the one that stands.
     RestartCounter counter;
-    events::read_events(text, counter);
+    if (events::may_start_over(text)) {
+        events::read_events(text, counter);
+    }
     ImportSink sink(each, text.size(), counter.restarts);
     const auto message = events::read_events(text, sink);
     return std::move(sink).finish(text, message);
