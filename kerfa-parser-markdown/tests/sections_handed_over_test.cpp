@@ -95,17 +95,18 @@ class Restarts final : public events::EventSink {
     std::size_t count = 0;
 };
 
-// A text read once is one that no reading starts over; both kinds are among the inputs.
-TEST(SectionsHandedOverTest, OnlyTextsThatMayStartOverAreReadTwice) {
-    std::size_t read_once = 0;
+// A text whose sections go over as they complete is one that no reading starts over; both kinds
+// are among the inputs.
+TEST(SectionsHandedOverTest, NoTextSaidToStandIsStartedOver) {
+    std::size_t streamed = 0;
     for (const std::string& text : inputs()) {
         Restarts restarts;
         events::read_events(text, restarts);
         const bool may = events::may_start_over(text);
         EXPECT_TRUE(may || restarts.count == 0) << text.substr(0, 60);
-        read_once += may ? 0 : 1;
+        streamed += may ? 0 : 1;
     }
-    EXPECT_GT(read_once, 0u);
+    EXPECT_GT(streamed, 0u);
 }
 
 // The inputs above that are to start the reading over do: else the test above shows nothing.

@@ -303,64 +303,37 @@ class Importer {
     bool nesting_exceeded_ = false;
 };
 
-// The importer as the adapter's sink: each batch goes straight into the harness. Given the
-// number of times the reading will be started over, it skips the readings that will be dropped,
-// so that the sections it hands over are final.
+// The importer as the adapter's sink: each batch goes straight into the harness.
 class ImportSink final : public events::EventSink {
   public:
     ImportSink() { importer_.emplace(); }
-    ImportSink(const kerfa_content::modules::parser::SectionSink& each, std::size_t source_bytes,
-               std::size_t restarts)
-        : each_(&each), source_bytes_(source_bytes), restarts_left_(restarts) {
-        if (restarts_left_ == 0) {
-            importer_.emplace(each_, source_bytes_);
-        }
+    // Sections go to `each` as they close: only for a text that no reading starts over.
+    ImportSink(const kerfa_content::modules::parser::SectionSink& each, std::size_t source_bytes)
+        : handing_over_(true) {
+        importer_.emplace(&each, source_bytes);
     }
 
     void restart() override {
-        if (each_ == nullptr) {
-            // The old tree goes before the arena it lives in.
-            importer_.reset();
-            importer_.emplace();
-            return;
+        if (handing_over_) {
+            // Sections already handed over cannot be taken back (an engine out of memory).
+            shared::utils::internal_fault("markdown: a reading said to stand was started over");
         }
-        if (restarts_left_ == 0) {
-            shared::utils::internal_fault("markdown: a reading started over once more than before");
-        }
-        if (--restarts_left_ == 0) {
-            importer_.emplace(each_, source_bytes_);
-        }
+        // The old tree goes before the arena it lives in.
+        importer_.reset();
+        importer_.emplace();
     }
     void take(std::span<const Event> events) override {
-        if (!importer_) {
-            return;
-        }
         for (const Event& event : events) {
             importer_->handle(event);
         }
     }
-    ParseData finish(std::string_view text, std::optional<std::string_view> message) && {
-        if (!importer_) {
-            shared::utils::internal_fault(
-                "markdown: a reading started over fewer times than before");
-        }
+    ParseData finish(std::string_view text, std::optional<std::string_view> message) {
         return std::move(*importer_).finish(text, message);
     }
 
   private:
-    const kerfa_content::modules::parser::SectionSink* each_ = nullptr;
-    std::size_t source_bytes_ = 0;
-    std::size_t restarts_left_ = 0;
+    bool handing_over_ = false;
     std::optional<Importer> importer_;
-};
-
-// Counts how often a reading is started over; its events go nowhere.
-class RestartCounter final : public events::EventSink {
-  public:
-    void restart() override { ++restarts; }
-    void take(std::span<const Event> /*events*/) override {}
-
-    std::size_t restarts = 0;
 };
 
 }  // namespace
@@ -368,26 +341,32 @@ class RestartCounter final : public events::EventSink {
 ParseData import_text(std::string_view text) {
     ImportSink sink;
     const auto message = events::read_events(text, sink);
-    return std::move(sink).finish(text, message);
+    return sink.finish(text, message);
 }
 
 ParseData import_text_each(std::string_view text,
                            const kerfa_content::modules::parser::SectionSink& each) {
-    // A reading may be started over until its end (a budget, a repair that does not hold): a
-    // first reading counts how often, so that the second builds only from the one that stands.
-    RestartCounter counter;
-    if (events::may_start_over(text)) {
-        events::read_events(text, counter);
+    if (!events::may_start_over(text)) {
+        ImportSink sink(each, text.size());
+        const auto message = events::read_events(text, sink);
+        return sink.finish(text, message);
     }
-    ImportSink sink(each, text.size(), counter.restarts);
-    const auto message = events::read_events(text, sink);
-    return std::move(sink).finish(text, message);
+    // A reading may be started over up to its end (a budget, a repair that does not hold), so
+    // no section is final before it: the whole text is read, then its sections handed over, all
+    // in the parse's one arena (an arena each costs more than it frees when all are held).
+    ParseData whole = import_text(text);
+    const kerfa_content::modules::parser::ParseHead head{whole.metadata, text.size()};
+    for (kerfa_content::data::structure::Data& section : whole.content) {
+        each({whole.storage, std::move(section)}, head);
+    }
+    whole.content.clear();
+    return whole;
 }
 
 ParseData import_events(const events::EventList& list, std::string_view text) {
     ImportSink sink;
     sink.take(list.events);
-    return std::move(sink).finish(text, list.message);
+    return sink.finish(text, list.message);
 }
 
 }  // namespace kerfa_parser_markdown::parser

@@ -13,9 +13,9 @@ namespace kerfa_parser_markdown::parser {
 kerfa_content::modules::parser::types::ParseData import_text(std::string_view text);
 
 // As import_text, but each top-level section goes to `each` once no later event can change it,
-// with the arena it was built in; the result holds none. A text that may be started over (a
-// budget exceeded, a repair that does not hold) is read twice: the first reading finds how often,
-// so that only the reading that stands builds anything.
+// with the arena it was built in; the result holds none. A text whose reading may be started
+// over (a budget exceeded, a repair that does not hold) has no final section before its end: it is
+// read whole, then its sections are handed over, sharing the parse's arena.
 kerfa_content::modules::parser::types::ParseData import_text_each(
     std::string_view text, const kerfa_content::modules::parser::SectionSink& each);
 

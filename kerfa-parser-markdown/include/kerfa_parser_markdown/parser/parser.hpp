@@ -19,10 +19,11 @@ class Parser final : public kerfa_content::modules::parser::Parser {
     ParseData parse_chars(std::unique_ptr<CharIterator> chars) override;
     ParseData parse_str(std::string_view text) override;
     // Each top-level section goes to `each` once no later part of the text can change it, with
-    // the arena it was built in, so that the model of one section at a time is held. A text with
-    // tables or many references is read twice: a reading may be started over up to its end, so the
-    // first finds which one stands. The metadata given with each section (empty for Markdown) is
-    // final from the first; messages and section positions come only with the result.
+    // the arena it was built in, so that the model of one section at a time is held. A reading of
+    // a text with tables or many references may be started over up to its end: it is read whole,
+    // then its sections are handed over, sharing the parse's arena. The metadata given with each
+    // section (empty for Markdown) is final from the first; messages and section positions come
+    // only with the result.
     ParseData parse_str_each(std::string_view text,
                              const kerfa_content::modules::parser::SectionSink& each) override;
 
