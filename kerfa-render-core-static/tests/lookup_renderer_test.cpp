@@ -62,5 +62,29 @@ TEST(LookupRenderer, StreamWritesWhatTheWholeDocumentGives) {
     }
 }
 
+// The section held back goes before its arena, whose blocks here are unmapped when it goes.
+TEST(LookupRenderer, StreamDropsEachSectionBeforeItsArena) {
+    const NamingWriter writer;
+    types::Document document;
+    document.name = "n";
+    auto stream = writer.stream(document.clone_state());
+    types::Document expected = document.clone_state();
+    for (std::uint32_t i = 0; i < 3; ++i) {
+        types::Section copy;
+        copy.id = i;
+        expected.children.push_back(kerfa_content::data::structure::Container(std::move(copy)));
+        auto arena = std::make_shared<kerfa_content::data::storage::Arena>();
+        for (int k = 0; k < 4096; ++k) {
+            arena->allocate(1024, 8);  // so that the record lands in a block mapped on its own
+        }
+        types::Section record;
+        record.id = i;
+        kerfa_content::data::structure::Container section(
+            kerfa_content::data::storage::Box<types::Section>::in_arena(*arena, std::move(record)));
+        stream->add({std::move(arena), std::move(section)});
+    }
+    EXPECT_EQ(stream->finish(), writer.render(expected));
+}
+
 }  // namespace
 }  // namespace kerfa_render_core_static::testing
