@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "kerfa_content/testing/handed_over.hpp"
 #include "parse_dump.hpp"
 #include "parse_invariants.hpp"
 
@@ -16,7 +17,6 @@ namespace kerfa_parser_kerfa::testing {
 namespace {
 
 using kerfa_content::data::structure::DataList;
-using kerfa_content::modules::parser::ParseHead;
 
 std::string repeat(std::string_view piece, std::size_t times) {
     std::string out;
@@ -179,17 +179,9 @@ TEST(ParseRobustnessTest, SectionsHandedOverMatchTheWholeParse) {
         for (Mode mode : {Mode::Off, Mode::Strip, Mode::RemoveAll, Mode::RemovePrivate}) {
             SCOPED_TRACE(text.substr(0, 40) + " mode " + std::to_string(static_cast<int>(mode)));
             const ParseData whole = parse(text, mode);
-            DataList handed;
-            const ParseData rest = configure::ParserFactory{{}, mode}.new_parser()->parse_str_each(
-                text,
-                [&](kerfa_content::data::types::HandedSection section, const ParseHead& head) {
-                    // The document's metadata is complete by the first section handed over.
-                    EXPECT_EQ(head.metadata, whole.metadata);
-                    EXPECT_EQ(head.source_bytes, text.size());
-                    handed.push_back(section.section.clone());
-                });
-            EXPECT_TRUE(rest.content.empty());
-            EXPECT_TRUE(kerfa_content::data::structure::items_equal(handed, whole.content));
+            const ParseData rest = kerfa_content::testing::parse_handed_over(
+                *configure::ParserFactory{{}, mode}.new_parser(), text, whole.metadata);
+            EXPECT_TRUE(kerfa_content::data::structure::items_equal(rest.content, whole.content));
             EXPECT_EQ(messages(rest), messages(whole));
             EXPECT_EQ(rest.metadata, whole.metadata);
             EXPECT_EQ(rest.positions, whole.positions);

@@ -10,15 +10,12 @@
 
 #include "commonmark_examples.hpp"
 #include "events/adapter.hpp"
+#include "kerfa_content/testing/handed_over.hpp"
 #include "kerfa_parser_markdown/parser/parser.hpp"
 
 namespace kerfa_parser_markdown::testing {
 namespace {
 
-using kerfa_content::data::structure::Data;
-using kerfa_content::data::structure::DataList;
-using kerfa_content::data::types::HandedSection;
-using kerfa_content::modules::parser::ParseHead;
 using kerfa_content::modules::parser::types::ParseData;
 
 std::string repeat(std::string_view piece, std::size_t times) {
@@ -72,15 +69,10 @@ TEST(SectionsHandedOverTest, MatchTheWholeParse) {
     for (const std::string& text : inputs()) {
         SCOPED_TRACE(text.substr(0, 60));
         const ParseData whole = parser::Parser::parse(text);
-        DataList handed;
-        const ParseData rest = parser::Parser().parse_str_each(
-            text, [&](HandedSection section, const ParseHead& head) {
-                EXPECT_EQ(head.metadata, whole.metadata);
-                EXPECT_EQ(head.source_bytes, text.size());
-                handed.push_back(section.section.clone());
-            });
-        EXPECT_TRUE(rest.content.empty());
-        EXPECT_TRUE(kerfa_content::data::structure::items_equal(handed, whole.content));
+        parser::Parser parser;
+        const ParseData rest =
+            kerfa_content::testing::parse_handed_over(parser, text, whole.metadata);
+        EXPECT_TRUE(kerfa_content::data::structure::items_equal(rest.content, whole.content));
         EXPECT_EQ(messages(rest), messages(whole));
         EXPECT_EQ(rest.metadata, whole.metadata);
         EXPECT_EQ(rest.positions, whole.positions);

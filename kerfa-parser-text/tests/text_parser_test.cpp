@@ -7,6 +7,7 @@
 
 #include "kerfa_content/modules/parser/parser_meter.hpp"
 #include "kerfa_content/modules/parser/parser_trace.hpp"
+#include "kerfa_content/testing/handed_over.hpp"
 #include "kerfa_content/testing/model.hpp"
 #include "kerfa_parser_text/configure/parser_factory.hpp"
 #include "kerfa_parser_text/parser/parser.hpp"
@@ -92,16 +93,9 @@ TEST(TextParser, SectionsHandedOverMatchTheWholeParse) {
     std::vector<Case> all = cases();
     all.push_back({"a\xFF\nb", {"a\xEF\xBF\xBD", "b"}, {0, 5}});
     for (const Case& c : all) {
-        std::vector<Data> handed;
-        ParseData rest = Parser().parse_str_each(
-            c.input, [&](kerfa_content::data::types::HandedSection section,
-                         const kerfa_content::modules::parser::ParseHead& head) {
-                EXPECT_EQ(head.source_bytes, c.input.size());
-                handed.push_back(std::move(section.section));
-            });
-        EXPECT_TRUE(rest.content.empty()) << c.input;
-        rest.content = std::move(handed);
-        expect_parse(rest, c.lines, c.starts, c.input);
+        Parser parser;
+        expect_parse(kerfa_content::testing::parse_handed_over(parser, c.input, {}), c.lines,
+                     c.starts, c.input);
     }
 }
 
