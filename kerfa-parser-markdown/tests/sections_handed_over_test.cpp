@@ -70,8 +70,10 @@ TEST(SectionsHandedOverTest, MatchTheWholeParse) {
         SCOPED_TRACE(text.substr(0, 60));
         const ParseData whole = parser::Parser::parse(text);
         parser::Parser parser;
-        const ParseData rest =
+        const auto [rest, handed] =
             kerfa_content::testing::parse_handed_over(parser, text, whole.metadata);
+        // A text that a reading may start over keeps all its sections to the end.
+        EXPECT_EQ(handed, events::may_start_over(text) ? 0 : whole.content.size());
         EXPECT_TRUE(kerfa_content::data::structure::items_equal(rest.content, whole.content));
         EXPECT_EQ(messages(rest), messages(whole));
         EXPECT_EQ(rest.metadata, whole.metadata);

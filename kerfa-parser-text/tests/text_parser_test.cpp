@@ -12,6 +12,7 @@
 #include "kerfa_parser_text/configure/parser_factory.hpp"
 #include "kerfa_parser_text/parser/parser.hpp"
 #include "shared/components/char_iterator/str_char_iterator.hpp"
+#include "shared/utils/utf8.hpp"
 
 namespace kerfa_parser_text {
 namespace {
@@ -94,8 +95,10 @@ TEST(TextParser, SectionsHandedOverMatchTheWholeParse) {
     all.push_back({"a\xFF\nb", {"a\xEF\xBF\xBD", "b"}, {0, 5}});
     for (const Case& c : all) {
         Parser parser;
-        expect_parse(kerfa_content::testing::parse_handed_over(parser, c.input, {}), c.lines,
-                     c.starts, c.input);
+        const auto [rest, handed] = kerfa_content::testing::parse_handed_over(parser, c.input, {});
+        expect_parse(rest, c.lines, c.starts, c.input);
+        // Text that is not UTF-8 is read whole, and its sections kept to the end.
+        EXPECT_EQ(handed, shared::utils::is_valid_utf8(c.input) ? rest.content.size() : 0);
     }
 }
 

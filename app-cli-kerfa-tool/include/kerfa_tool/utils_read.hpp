@@ -28,7 +28,8 @@ struct RetrievedFile {
 std::expected<RetrievedFile, types::ExitError> retrieve(std::string_view path, DoubleTagMode mode);
 
 // As retrieve, but each section goes to `each` as the parse completes it (the parse holds none),
-// for a report that needs no whole tree. The input text is gone before it returns.
+// for a report that needs no whole tree; sections that the parser kept to the end go there once
+// the input text is gone. The input text is gone before it returns.
 std::expected<RetrievedFile, types::ExitError> retrieve_each(
     std::string_view path, DoubleTagMode mode,
     const kerfa_content::modules::parser::SectionSink& each);

@@ -13,6 +13,18 @@ namespace kerfa_tool {
 
 namespace {
 
+// The sections that a parse kept although given a sink go there now, the text they were read
+// from being gone.
+void hand_over_kept(kerfa_content::modules::parser::types::ParseData& parse,
+                    const kerfa_content::modules::parser::SectionSink& each,
+                    std::size_t source_bytes) {
+    const kerfa_content::modules::parser::ParseHead head{parse.metadata, source_bytes};
+    for (kerfa_content::data::structure::Data& section : parse.content) {
+        each({parse.storage, std::move(section)}, head);
+    }
+    parse.content.clear();
+}
+
 // With a sink, the sections go there; else the parse keeps them.
 std::expected<RetrievedFile, types::ExitError> read_and_parse(
     std::string_view path, DoubleTagMode mode,
@@ -38,6 +50,11 @@ std::expected<RetrievedFile, types::ExitError> read_and_parse(
     auto parser = kerfa_engine_tool::configure::EngineFactory::create(0, mode).new_parser(source);
     auto parse = each == nullptr ? parser->parse_str(*text) : parser->parse_str_each(*text, *each);
     parser.reset();
+    if (each != nullptr) {
+        const std::size_t source_bytes = text->size();
+        std::string().swap(*text);  // an assignment would keep the room
+        hand_over_kept(parse, *each, source_bytes);
+    }
     parse_timer.stop();
     return RetrievedFile{std::move(parse), read_timer, parse_timer};
 }

@@ -352,15 +352,9 @@ ParseData import_text_each(std::string_view text,
         return sink.finish(text, message);
     }
     // A reading may be started over up to its end (a budget, a repair that does not hold), so
-    // no section is final before it: the whole text is read, then its sections handed over, all
-    // in the parse's one arena (an arena each costs more than it frees when all are held).
-    ParseData whole = import_text(text);
-    const kerfa_content::modules::parser::ParseHead head{whole.metadata, text.size()};
-    for (kerfa_content::data::structure::Data& section : whole.content) {
-        each({whole.storage, std::move(section)}, head);
-    }
-    whole.content.clear();
-    return whole;
+    // no section is final before it: the whole parse keeps them, in its one arena (an arena each
+    // costs more than it frees when all are held).
+    return import_text(text);
 }
 
 ParseData import_events(const events::EventList& list, std::string_view text) {

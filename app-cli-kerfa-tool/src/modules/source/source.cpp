@@ -34,14 +34,20 @@ kerfa_content::modules::parser::types::ParseData parse_for_source(std::string_vi
     const auto factory = kerfa_document_manager::configure::ParserFactory::with_setup(
         {}, DoubleTagMode::RemovePrivate);
     kerfa_content::data::structure::DataList sections;
-    auto parse =
-        factory.new_parser(kerfa_content::types::Source::file(std::string(path)))
-            ->parse_str_each(text, [&sections](kerfa_content::data::types::HandedSection handed,
-                                               const kerfa_content::modules::parser::ParseHead&) {
-                if (const auto* container = handed.section.as_container()) {
-                    sections.emplace_back(container->clone_state());
-                }
-            });
+    const auto keep_record = [&sections](const kerfa_content::data::structure::Data& section) {
+        if (const auto* container = section.as_container()) {
+            sections.emplace_back(container->clone_state());
+        }
+    };
+    auto parse = factory.new_parser(kerfa_content::types::Source::file(std::string(path)))
+                     ->parse_str_each(text, [&](kerfa_content::data::types::HandedSection handed,
+                                                const kerfa_content::modules::parser::ParseHead&) {
+                         keep_record(handed.section);
+                     });
+    // A parser that keeps its sections to the end hands none over.
+    for (const auto& section : parse.content) {
+        keep_record(section);
+    }
     parse.content = std::move(sections);
     return parse;
 }

@@ -31,19 +31,13 @@ class Parser {
         std::unique_ptr<shared::components::char_iterator::CharIterator> chars) = 0;
     virtual types::ParseData parse_str(std::string_view text) = 0;
 
-    // As parse_str, but each section goes to `each` once complete, in order, and the result holds
-    // none. A parser that can drops what it built for a section when handing it over, so that a
-    // caller keeping nothing of them needs the memory of one section; by default the whole parse
-    // is made first.
-    virtual types::ParseData parse_str_each(std::string_view text, const SectionSink& each) {
-        types::ParseData parse = parse_str(text);
-        const ParseHead head{parse.metadata, text.size()};
-        // The parse's arena outlives the sections: the caller gets it with the rest of the parse.
-        for (data::structure::Data& section : parse.content) {
-            each({nullptr, std::move(section)}, head);
-        }
-        parse.content.clear();
-        return parse;
+    // As parse_str, but each section goes to `each` once complete, in order, each dropped by the
+    // parser when handed over, so that a caller keeping nothing of them needs the memory of one
+    // section. A parser that cannot tell a section final before the end of the text keeps its
+    // sections in the result instead, all of them, for the caller to take once the text is no
+    // longer needed; by default the whole parse is made that way.
+    virtual types::ParseData parse_str_each(std::string_view text, const SectionSink& /*each*/) {
+        return parse_str(text);
     }
 };
 
