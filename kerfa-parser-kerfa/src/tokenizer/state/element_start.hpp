@@ -12,7 +12,20 @@ namespace kerfa_parser_kerfa::tokenizer::state {
 
 // Names whose element body is read raw, up to the next "<>", compared fully lower-cased (so a
 // Kelvin sign is a "k"); ASCII names take a fast path.
-bool is_raw_element_name(std::string_view name);
+bool is_raw_element_name_slow(std::string_view name);
+
+// Every raw name begins with "m" or "h"; lower-casing maps each character on its own, so a name
+// whose first byte is another ASCII letter or sign is none, whatever follows it. Most names are
+// settled here, without a call.
+[[gnu::always_inline]] inline bool is_raw_element_name(std::string_view name) {
+    if (!name.empty() && static_cast<unsigned char>(name.front()) < 0x80) {
+        const char first = static_cast<char>(name.front() | 0x20);
+        if (first != 'm' && first != 'h') {
+            return false;
+        }
+    }
+    return is_raw_element_name_slow(name);
+}
 
 // The step after a "<" at a line state.
 struct ElementStart {
