@@ -1,5 +1,7 @@
 #include "parser/builders/element_builder.hpp"
 
+#include <memory>
+#include <new>
 #include <utility>
 
 #include "attributes/to_attribute_actual.hpp"
@@ -61,9 +63,13 @@ kerfa_content::data::types::Attributes implied_attributes(
 
 }  // namespace
 
-void ElementBuilder::restart(KerfaElementType type, std::string_view written_name,
-                             kerfa_content::data::storage::Arena* arena) {
-    element_type = std::move(type);
+// The type is made in its place: no temporary to move from and destroy. Nothing may be thrown
+// between the old type's end and the new one's start, hence noexcept.
+void ElementBuilder::restart(const elements::ElementTable& table, std::string_view written_name,
+                             kerfa_content::data::storage::Arena* arena) noexcept {
+    std::destroy_at(&element_type);
+    ::new (static_cast<void*>(&element_type))
+        KerfaElementType(elements::ElementLookup::get(table, written_name));
     name.assign(written_name);
     attributes.reset();
     invalid = false;

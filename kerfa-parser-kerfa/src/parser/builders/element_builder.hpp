@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "elements/element_lookup.hpp"
 #include "elements/types/element.hpp"
 #include "elements/types/kerfa_element_type.hpp"
 #include "kerfa_content/data/attributes/attribute.hpp"
@@ -24,10 +25,10 @@ struct ElementBuilder {
     std::optional<kerfa_content::data::types::Attributes> attributes;
     bool invalid = false;
 
-    // Starts over for a name's type, keeping the name's buffer; an alias starts with the value
-    // it implies (made in the arena when one is given).
-    void restart(elements::types::KerfaElementType type, std::string_view written_name,
-                 kerfa_content::data::storage::Arena* arena = nullptr);
+    // Starts over for the type of a name looked up in table, keeping the name's buffer; an alias
+    // starts with the value it implies (made in the arena when one is given).
+    void restart(const elements::ElementTable& table, std::string_view written_name,
+                 kerfa_content::data::storage::Arena* arena = nullptr) noexcept;
 
     // Converts and adds one attribute word, or reports it.
     void add_attribute(types::Harness& harness, std::string_view word);

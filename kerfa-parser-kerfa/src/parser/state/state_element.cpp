@@ -5,8 +5,7 @@
 namespace kerfa_parser_kerfa::parser::state {
 
 State StateElement::start_element(types::Harness& harness, std::string_view name) {
-    harness.builder.restart(elements::ElementLookup::get(harness.element_lookup, name), name,
-                            harness.arena);
+    harness.builder.restart(harness.element_lookup, name, harness.arena);
     return State::Element{harness.builder};
 }
 
