@@ -144,12 +144,28 @@ bool is_element_color(std::string_view name) {
     return true;
 }
 
+// The type of a name as the table holds it. Inlined into the lookup of every element name, which
+// would otherwise cost two calls.
+[[gnu::always_inline]] inline KerfaElementType type_of_table_name(std::string_view name) {
+    if (const Code* code = kNames.find(name)) {
+        return type_of(*code);
+    }
+    if (name.find(' ') == std::string_view::npos) {
+        if (const auto color = names::color_forms().find(name)) {
+            return KerfaElementType::PropertyAlias{Attribute{Color{*color}},
+                                                   &property_kind_record(pk::COLOR)};
+        }
+    }
+    return KerfaElementType::Unknown{};
+}
+
 // The type of a name by its lower-cased form; then "#" with 3 or 6 hexadecimal digits as a
-// colour; otherwise Unknown.
-KerfaElementType get_lowered(const ElementTable& table, std::string_view name,
-                             std::string_view lower) {
+// colour; otherwise Unknown. Every table holds the names compiled here, looked up directly.
+[[gnu::always_inline]] inline KerfaElementType get_lowered(const ElementTable& /*table*/,
+                                                           std::string_view name,
+                                                           std::string_view lower) {
     // One object returned on every path, so that it is built in the caller's place.
-    KerfaElementType type = table.type_of_name(lower);
+    KerfaElementType type = type_of_table_name(lower);
     if (type.is<KerfaElementType::Unknown>() && is_element_color(name)) {
         type = KerfaElementType::PropertyAlias{Attribute::color(std::string(lower.substr(1))),
                                                &property_kind_record(pk::COLOR)};
@@ -168,16 +184,7 @@ std::optional<KerfaElementType> ElementTable::find(std::string_view name) const 
 }
 
 KerfaElementType ElementTable::type_of_name(std::string_view name) const {
-    if (const Code* code = kNames.find(name)) {
-        return type_of(*code);
-    }
-    if (name.find(' ') == std::string_view::npos) {
-        if (const auto color = names::color_forms().find(name)) {
-            return KerfaElementType::PropertyAlias{Attribute{Color{*color}},
-                                                   &property_kind_record(pk::COLOR)};
-        }
-    }
-    return KerfaElementType::Unknown{};
+    return type_of_table_name(name);
 }
 
 std::size_t ElementTable::size() const {
