@@ -22,19 +22,49 @@ class TextBuffer {
     }
 
     [[gnu::always_inline]] void append(std::string_view bytes) {
+        if (bytes.empty()) {  // an empty run may have no data to copy from
+            return;
+        }
         if (bytes.size() > capacity_ - size_) [[unlikely]] {
             grow(bytes.size());
         }
-        if (!bytes.empty()) {  // an empty run may have no data to copy from
-            std::memcpy(data_.get() + size_, bytes.data(), bytes.size());
-            size_ += bytes.size();
-        }
+        copy_bytes(data_.get() + size_, bytes);
+        size_ += bytes.size();
     }
 
     // Valid until the buffer is next changed.
     std::string_view view() const { return {data_.get(), size_}; }
 
   private:
+    // Runs are mostly a few bytes long: from four to sixteen are copied in place by two
+    // overlapping moves of a fixed size, cheaper than a call to memcpy; n is at least one.
+    [[gnu::always_inline]] static void copy_bytes(char* to, std::string_view bytes) {
+        const std::size_t n = bytes.size();
+        const char* from = bytes.data();
+        if (n >= 8 && n <= 16) {
+            copy_ends<8>(to, from, n);
+        } else if (n >= 4 && n < 8) {
+            copy_ends<4>(to, from, n);
+        } else if (n > 16) {
+            std::memcpy(to, from, n);
+        } else {
+            for (std::size_t i = 0; i < n; ++i) {
+                to[i] = from[i];
+            }
+        }
+    }
+
+    // The first and the last W bytes of n (W <= n <= 2 W), which together cover all of them.
+    template <std::size_t W>
+    [[gnu::always_inline]] static void copy_ends(char* to, const char* from, std::size_t n) {
+        char head[W];
+        char tail[W];
+        std::memcpy(head, from, W);
+        std::memcpy(tail, from + n - W, W);
+        std::memcpy(to, head, W);
+        std::memcpy(to + n - W, tail, W);
+    }
+
     void grow(std::size_t extra) {
         const std::size_t capacity = std::max({capacity_ * 2, size_ + extra, kFirstCapacity});
         std::unique_ptr<char[]> data = std::make_unique_for_overwrite<char[]>(capacity);
