@@ -45,13 +45,16 @@ TEST(LookupRenderer, WritesTheDocumentStartThenWalksTheItems) {
 }
 
 // Sections added one at a time give the text of the whole document: the separators between them
-// are those of one walk, and the document start comes first, also without sections.
+// are those of one walk, and the document start comes first, also without sections. The walker
+// is kept from section to section: spans and lines a section leaves open end with it.
 TEST(LookupRenderer, StreamWritesWhatTheWholeDocumentGives) {
     for (std::size_t count : {0, 1, 3}) {
         types::Document document;
         document.name = "n";
         for (std::size_t i = 0; i < count; ++i) {
-            document.children.push_back(section(list(text(std::to_string(i)))));
+            document.children.push_back(section(
+                list(text(std::to_string(i)), open(0), heading(1), text("h"),
+                     block(2, list(open(1), text("x"), block(3, list(open(2))))), close())));
         }
         const NamingWriter writer;
         auto stream = writer.stream(document.clone_state());

@@ -100,6 +100,31 @@ TEST(TreeWalk, KeepsAStatePerListForTheWalker) {
     EXPECT_EQ(walk.state().items, 3u);
 }
 
+// A walk started over on another list forgets the one before, wherever it stopped.
+TEST(TreeWalk, RestartsOnAnotherList) {
+    struct Seen {
+        std::string owner;
+    };
+    const auto first = list(block(0, list(block(1, list(text("a"))))));
+    const auto second = list(text("b"), block(2, list(text("c"))));
+    ItemWalk<Seen> walk(first, Seen{"first"});
+    std::string seen;
+    for (int steps = 0; steps < 3; ++steps) {
+        walk.next();  // Enter b0, Enter b1, Leaf 'a': stopped two lists down
+    }
+    walk.restart(second, Seen{"second"});
+    while (const auto step = walk.next()) {
+        seen += describe(*step->node) + "@" + std::to_string(step->depth) + " in " +
+                walk.state().owner + "; ";
+        if (step->event == WalkEvent::Enter) {
+            walk.children_state().owner = describe(*step->node);
+        }
+    }
+    EXPECT_EQ(seen, "'b'@0 in second; b2@0 in second; 'c'@1 in b2; b2@0 in second; ");
+    EXPECT_EQ(walk.open_lists(), 1u);
+    EXPECT_EQ(walk.state().owner, "second");
+}
+
 TEST(TreeWalk, SkipsAContainersChildrenWhenAsked) {
     const auto items = list(block(0, list(text("hidden"), block(1))), text("after"));
     ItemWalk<> walk(items);

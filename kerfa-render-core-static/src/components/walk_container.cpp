@@ -37,15 +37,17 @@ const T& component(const std::unique_ptr<T>& slot, const char* name) {
     return *slot;
 }
 
-// What the walk keeps per open list, and what closes the container that owns it.
+// What the walk keeps per open list, and what closes the container that owns it. Plain values:
+// a list costs a few stores to open and nothing to drop, as most lists open no span.
 struct ListState {
-    std::optional<std::size_t> alternate;
     const ComponentSet* set = nullptr;
-    std::vector<const Property*> open_properties;
-    // How many of open_properties are elements rather than invalid elements.
+    // Where this list's open spans begin on the walk's span stack, and how many of them are
+    // elements rather than invalid elements.
+    std::size_t spans_from = 0;
     std::size_t open_elements = 0;
     const LineProperty* open_line = nullptr;
-    std::unique_ptr<SpanContents> contents;
+    // Whether this list's span texts are on top of the walk's stack of them.
+    bool has_contents = false;
 
     // The container whose children these are: its component's end and between_end run when the
     // list is done. Both null for a document or a top-level list.
@@ -55,20 +57,29 @@ struct ListState {
     bool not_last = false;
 };
 
+}  // namespace
+
 class Walk {
   public:
-    Walk(const renders::RendererLookup& lookup, std::string& out) : lookup_(lookup), out_(out) {}
+    explicit Walk(const renders::RendererLookup& lookup) : lookup_(lookup), walk_({}) {}
 
     ListState top_state(std::optional<std::size_t> alternate) const {
         ListState state;
-        state.alternate = alternate;
         state.set = &lookup_.set_for(alternate);
         return state;
     }
 
+    // The spans open in the top list, innermost last.
+    std::vector<const Property*>& spans() { return spans_; }
+
+    void write_to(std::string& out) { out_ = &out; }
+
+    const renders::RendererLookup& lookup() const { return lookup_; }
+
     // Walks a list from its state; gives back the state it ends with, its line closed.
     ListState walk(std::span<const Data> items, ListState top) {
-        kerfa_content::utils::ItemWalk<ListState> walk(items, std::move(top));
+        auto& walk = walk_;
+        walk.restart(items, top);
         while (const auto step = walk.next()) {
             switch (step->event) {
                 case WalkEvent::Enter:
@@ -86,7 +97,7 @@ class Walk {
             }
         }
         close_line(walk.state());
-        return std::move(walk.state());
+        return walk.state();
     }
 
     // Writes the start of a container of the list `outer`; what its end needs goes to
@@ -95,31 +106,29 @@ class Walk {
                const Data* previous, ListState& children) {
         const ComponentSet& set = *outer.set;
         children.not_last = not_last;
+        children.spans_from = spans_.size();
         if (const Block* block = container.as_block()) {
             const modules::RenderBlock& comp = set.block(block->id);
             if (not_first) {
                 if (previous != nullptr) {
-                    comp.between_start_after(*block, *previous, out_);
+                    comp.between_start_after(*block, *previous, *out_);
                 } else {
-                    comp.between_start(*block, out_);
+                    comp.between_start(*block, *out_);
                 }
             }
-            comp.start(*block, out_);
-            children.alternate = lookup_.alternate_for(block->id);
-            children.set = &lookup_.set_for(children.alternate);
+            comp.start(*block, *out_);
+            children.set = &lookup_.set_for(lookup_.alternate_for(block->id));
             children.block = block;
             children.block_component = &comp;
         } else if (const Section* section = container.as_section()) {
             const modules::RenderSection& comp = component(set.section, "section");
             if (not_first) {
-                comp.between_start(*section, out_);
+                comp.between_start(*section, *out_);
             }
-            comp.start(*section, out_);
-            children.alternate = outer.alternate;
+            comp.start(*section, *out_);
             children.set = outer.set;
             children.section = section;
         } else if (container.as_document() != nullptr) {
-            children.alternate = outer.alternate;
             children.set = outer.set;
         } else {
             shared::utils::internal_fault("An emptied container reached the writer.");
@@ -129,16 +138,21 @@ class Walk {
     // Writes the end of the container whose children ended with this state.
     void exit(ListState& children) {
         close_line(children);
+        // Spans left open in the list stay open: they get no end.
+        spans_.resize(children.spans_from);
+        if (children.has_contents) {
+            contents_.pop_back();
+        }
         if (children.block != nullptr) {
-            children.block_component->end(*children.block, out_);
+            children.block_component->end(*children.block, *out_);
             if (children.not_last) {
-                children.block_component->between_end(*children.block, out_);
+                children.block_component->between_end(*children.block, *out_);
             }
         } else if (children.section != nullptr) {
             const modules::RenderSection& comp = component(children.set->section, "section");
-            comp.end(*children.section, out_);
+            comp.end(*children.section, *out_);
             if (children.not_last) {
-                comp.between_end(*children.section, out_);
+                comp.between_end(*children.section, *out_);
             }
         }
     }
@@ -150,9 +164,9 @@ class Walk {
         }
         const ComponentSet& set = *state.set;
         if (const auto* heading = std::get_if<LineProperty::Heading>(state.open_line)) {
-            component(set.heading, "heading").end(*heading, out_);
+            component(set.heading, "heading").end(*heading, *out_);
         } else {
-            component(set.tagline, "tagline").end(out_);
+            component(set.tagline, "tagline").end(*out_);
         }
         state.open_line = nullptr;
     }
@@ -171,16 +185,16 @@ class Walk {
                         close_line(state);
                     }
                     if (const auto* heading = std::get_if<LineProperty::Heading>(&line)) {
-                        component(set.heading, "heading").start_at(*heading, place(state), out_);
+                        component(set.heading, "heading").start_at(*heading, place(state), *out_);
                     } else {
-                        component(set.tagline, "tagline").start(out_);
+                        component(set.tagline, "tagline").start(*out_);
                     }
                     state.open_line = &line;
                 },
                 [&](const kerfa_content::data::types::LineBreak& line_break) {
                     close_line(state);
                     component(set.line_break, "line break")
-                        .render_at(line_break, place(state), out_);
+                        .render_at(line_break, place(state), *out_);
                 },
                 [&](const Property& property) { open_span(items, index, property, state); },
                 [&](const kerfa_content::data::types::PropertyTerminator&) { close_span(state); },
@@ -196,19 +210,19 @@ class Walk {
                        const modules::LinePlace& where) {
         std::visit(Overloaded{
                        [&](const Content::Check& check) {
-                           component(set.check, "check").render(check.checked, out_);
+                           component(set.check, "check").render(check.checked, *out_);
                        },
                        [&](const Content::DividerLine&) {
-                           component(set.divider_line, "divider line").render(out_);
+                           component(set.divider_line, "divider line").render(*out_);
                        },
                        [&](const Content::Html& html) {
-                           component(set.html, "html").render_at(html.text, where, out_);
+                           component(set.html, "html").render_at(html.text, where, *out_);
                        },
                        [&](const Content::Image& image) {
-                           component(set.image, "image").render(image.source, out_);
+                           component(set.image, "image").render(image.source, *out_);
                        },
                        [&](const Content::Text& text) {
-                           component(set.text, "text").render(text.text, out_);
+                           component(set.text, "text").render(text.text, *out_);
                        },
                    },
                    static_cast<const Content::variant&>(content));
@@ -222,66 +236,87 @@ class Walk {
             if (element->needs_content) {
                 std::string_view content;
                 if (comp.uses_content()) {
-                    if (!state.contents) {
-                        state.contents = std::make_unique<SpanContents>(
-                            SpanContents::compute(items, index, set));
+                    if (!state.has_contents) {
+                        contents_.push_back(SpanContents::compute(items, index, set));
+                        state.has_contents = true;
                     }
-                    content = state.contents->take(index);
+                    content = contents_.back().take(index);
                 }
-                comp.start_with_content(*element, content, out_);
+                comp.start_with_content(*element, content, *out_);
             } else {
-                comp.start(*element, out_);
+                comp.start(*element, *out_);
             }
         } else if (const auto* invalid = property.as_invalid()) {
-            component(set.invalid_element, "invalid element").start(*invalid, out_);
+            component(set.invalid_element, "invalid element").start(*invalid, *out_);
         } else {
             shared::utils::internal_fault("An emptied property reached the writer.");
         }
-        state.open_properties.push_back(&property);
+        spans_.push_back(&property);
         state.open_elements += property.as_element() != nullptr ? 1 : 0;
     }
 
     void close_span(ListState& state) {
-        if (state.open_properties.empty()) {
+        if (spans_.size() == state.spans_from) {
             return;
         }
-        const Property& property = *state.open_properties.back();
-        state.open_properties.pop_back();
+        const Property& property = *spans_.back();
+        spans_.pop_back();
         state.open_elements -= property.as_element() != nullptr ? 1 : 0;
         const ComponentSet& set = *state.set;
         if (const PropertyElement* element = property.as_element()) {
-            set.property(element->id).end(*element, out_);
+            set.property(element->id).end(*element, *out_);
         } else {
-            component(set.invalid_element, "invalid element").end(*property.as_invalid(), out_);
+            component(set.invalid_element, "invalid element").end(*property.as_invalid(), *out_);
         }
     }
 
     const renders::RendererLookup& lookup_;
-    std::string& out_;
+    std::string* out_ = nullptr;
+    kerfa_content::utils::ItemWalk<ListState> walk_;
+    // The spans open in every open list, outermost list first; a list's own begin at its
+    // spans_from.
+    std::vector<const Property*> spans_;
+    // The span texts of the open lists that have them, innermost last.
+    std::vector<SpanContents> contents_;
 };
 
-}  // namespace
+WalkContainer::WalkContainer(const renders::RendererLookup& lookup,
+                             std::optional<std::size_t> alternate)
+    : alternate(alternate), renderer_lookup(&lookup) {}
+WalkContainer::WalkContainer(WalkContainer&&) noexcept = default;
+WalkContainer& WalkContainer::operator=(WalkContainer&&) noexcept = default;
+WalkContainer::~WalkContainer() = default;
+
+Walk& WalkContainer::walk() {
+    if (!walk_ || &walk_->lookup() != renderer_lookup) {
+        walk_ = std::make_unique<Walk>(*renderer_lookup);
+    }
+    return *walk_;
+}
 
 void WalkContainer::render_children(std::span<const Data> items, std::string& out) {
-    Walk walk(*renderer_lookup, out);
+    Walk& walk = this->walk();
+    walk.write_to(out);
     ListState top = walk.top_state(alternate);
     top.open_elements = static_cast<std::size_t>(std::ranges::count_if(
         open_properties, [](const Property* p) { return p->as_element() != nullptr; }));
-    top.open_properties = std::move(open_properties);
     top.open_line = open_line;
-    ListState finished = walk.walk(items, std::move(top));
+    walk.spans() = std::move(open_properties);
+    walk.walk(items, top);
     // Spans left open stay open: they get no end.
-    open_properties = std::move(finished.open_properties);
+    open_properties = std::move(walk.spans());
+    walk.spans().clear();
     open_line = nullptr;
 }
 
 void WalkContainer::render(const Container& container, std::string& out, bool not_first,
                            bool not_last) {
-    Walk walk(*renderer_lookup, out);
+    Walk& walk = this->walk();
+    walk.write_to(out);
     const ListState outer = walk.top_state(alternate);
     ListState children;
     walk.enter(container, outer, not_first, not_last, nullptr, children);
-    children = walk.walk(container.children(), std::move(children));
+    children = walk.walk(container.children(), children);
     walk.exit(children);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -15,11 +16,15 @@ namespace kerfa_render_core_static::components {
 // are walked with the one tree walk of kerfa_content, each with its own state, so the depth of a
 // document costs heap, never call stack; the components are called exactly as a walker per list
 // would call them: between_start, start, the children, end, between_end.
+class Walk;
+
 class WalkContainer {
   public:
     explicit WalkContainer(const renders::RendererLookup& lookup,
-                           std::optional<std::size_t> alternate = std::nullopt)
-        : alternate(alternate), renderer_lookup(&lookup) {}
+                           std::optional<std::size_t> alternate = std::nullopt);
+    WalkContainer(WalkContainer&&) noexcept;
+    WalkContainer& operator=(WalkContainer&&) noexcept;
+    ~WalkContainer();
 
     // Walks the list: containers with their neighbour flags, content, lines and spans.
     void render_children(std::span<const kerfa_content::data::structure::Data> items,
@@ -36,6 +41,13 @@ class WalkContainer {
     std::vector<const kerfa_content::data::types::Property*> open_properties;
     // The heading or tagline of the line being walked.
     const kerfa_content::data::types::LineProperty* open_line = nullptr;
+
+  private:
+    Walk& walk();
+
+    // The walk's stacks, kept from one call to the next: a stream writes every section with one
+    // container.
+    std::unique_ptr<Walk> walk_;
 };
 
 }  // namespace kerfa_render_core_static::components

@@ -14,7 +14,8 @@ using components::WalkContainer;
 // written as a container with its neighbour flags, as the walk of the whole list writes it.
 class LookupRenderer::Stream final : public kerfa_content::modules::renderer::SectionStream {
   public:
-    Stream(const LookupRenderer& writer, std::string out) : writer_(writer), out_(std::move(out)) {}
+    Stream(const LookupRenderer& writer, std::string out)
+        : writer_(writer), walker_(writer.lookup()), out_(std::move(out)) {}
 
     void add(kerfa_content::data::types::HandedSection section) override {
         if (pending_) {
@@ -38,11 +39,13 @@ class LookupRenderer::Stream final : public kerfa_content::modules::renderer::Se
         if (container == nullptr) {
             shared::utils::internal_fault("A section handed to the writer is not a container.");
         }
-        WalkContainer(writer_.lookup()).render(*container, out_, written_ > 0, not_last);
+        walker_.render(*container, out_, written_ > 0, not_last);
         ++written_;
     }
 
     const LookupRenderer& writer_;
+    // One walker for every section, so its stacks are made once.
+    WalkContainer walker_;
     std::string out_;
     std::optional<kerfa_content::data::types::HandedSection> pending_;
     std::size_t written_ = 0;

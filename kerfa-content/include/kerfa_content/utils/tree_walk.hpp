@@ -72,11 +72,23 @@ class TreeWalk {
     };
 
     explicit TreeWalk(List top, ListState top_state = {}) {
-        frames_.push_back(Frame{std::move(top), 0, std::move(top_state)});
+        frames_.emplace_back(std::move(top), 0, std::move(top_state));
+    }
+
+    // Walks another tree from the start, keeping the room of the stack: a walker that writes
+    // many trees in turn (the sections of a stream) allocates it once.
+    void restart(List top, ListState top_state = {}) {
+        frames_.clear();
+        frames_.emplace_back(std::move(top), 0, std::move(top_state));
+        last_ = Last::None;
     }
 
     // The next event, or none when the walk is over.
     std::optional<Step> next() {
+        // The list left by an Exit stays on the stack until here, for children_state().
+        if (last_ == Last::Exit) {
+            frames_.pop_back();
+        }
         Frame& top = frames_.back();
         const std::size_t count = Shape::size(top.list);
         if (top.next == count) {
@@ -84,19 +96,18 @@ class TreeWalk {
                 last_ = Last::Done;
                 return std::nullopt;
             }
-            exited_ = std::move(frames_.back());
-            frames_.pop_back();
-            const Frame& parent = frames_.back();
+            const Frame& parent = frames_[frames_.size() - 2];
             const std::size_t index = parent.next - 1;
             last_ = Last::Exit;
             return Step{WalkEvent::Exit, &Shape::at(parent.list, index), index,
-                        Shape::size(parent.list), frames_.size() - 1};
+                        Shape::size(parent.list), frames_.size() - 2};
         }
         const std::size_t index = top.next++;
         const Node& node = Shape::at(top.list, index);
         const std::size_t depth = frames_.size() - 1;
         if (std::optional<List> children = Shape::children(node)) {
-            frames_.push_back(Frame{std::move(*children), 0, ListState{}});
+            // `top` may move with the stack: nothing reads it from here on.
+            frames_.emplace_back(std::move(*children));
             last_ = Last::Enter;
             return Step{WalkEvent::Enter, &node, index, count, depth};
         }
@@ -106,19 +117,13 @@ class TreeWalk {
 
     // The state of the list holding the node of the last step; the top list's before the first
     // step and after the last.
-    ListState& state() {
-        return last_ == Last::Enter ? frames_[frames_.size() - 2].state : frames_.back().state;
-    }
+    ListState& state() { return frames_[holder()].state; }
 
     // After Enter, the entered container's children's state; after Exit, the left one's.
-    ListState& children_state() {
-        return last_ == Last::Exit ? exited_.state : frames_.back().state;
-    }
+    ListState& children_state() { return frames_.back().state; }
 
     // The list holding the node of the last step (where a span's items lie, for one).
-    const List& list() const {
-        return last_ == Last::Enter ? frames_[frames_.size() - 2].list : frames_.back().list;
-    }
+    const List& list() const { return frames_[holder()].list; }
 
     // After Enter: the container's children are not walked; its Exit is the next step.
     void skip_children() {
@@ -128,18 +133,24 @@ class TreeWalk {
     }
 
     // How many lists are open, the top one included.
-    std::size_t open_lists() const { return frames_.size(); }
+    std::size_t open_lists() const { return frames_.size() - (last_ == Last::Exit ? 1 : 0); }
 
   private:
     struct Frame {
         List list;
         std::size_t next = 0;
-        ListState state;
+        ListState state{};
     };
     enum class Last : std::uint8_t { None, Enter, Exit, Leaf, Done };
 
+    // The frame of the list holding the node of the last step: after Enter and Exit, the one
+    // below the children's.
+    std::size_t holder() const {
+        const bool children_on_top = last_ == Last::Enter || last_ == Last::Exit;
+        return frames_.size() - (children_on_top ? 2 : 1);
+    }
+
     std::vector<Frame> frames_;
-    Frame exited_{};
     Last last_ = Last::None;
 };
 
