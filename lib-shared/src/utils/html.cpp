@@ -1,32 +1,17 @@
 #include "shared/utils/html.hpp"
 
-#include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace shared::utils {
 
 namespace {
-
-// What each byte becomes: 0 itself, otherwise the entity of that number in kEntities.
-using EscapeTable = std::array<std::uint8_t, 256>;
-
-constexpr std::string_view kEntities[] = {"", "&amp;", "&lt;", "&gt;", "&quot;"};
-
-constexpr EscapeTable escape_table(bool quotes) {
-    EscapeTable table{};
-    table['&'] = 1;
-    table['<'] = 2;
-    table['>'] = 3;
-    if (quotes) {
-        table['"'] = 4;
-    }
-    return table;
-}
-
-constexpr EscapeTable kTextTable = escape_table(false);
-constexpr EscapeTable kAttributeTable = escape_table(true);
 
 constexpr std::uint64_t kOnes = 0x0101010101010101;
 constexpr std::uint64_t kHighs = 0x8080808080808080;
@@ -43,26 +28,96 @@ constexpr bool may_hold_special(std::uint64_t word) {
            has_zero_byte((word | (kOnes * 0x04)) ^ (kOnes * '&'));
 }
 
-// Copies the runs between special bytes whole; most text has none, so eight bytes at a time are
-// skipped before the table is asked about each byte of a word that may hold one.
-void append_escaped(std::string& out, std::string_view text, const EscapeTable& table) {
-    const char* run = text.data();
-    const char* const end = run + text.size();
-    const char* at = run;
-    while (at != end) {
-        std::uint64_t word = 0;
-        while (end - at >= 8 && (std::memcpy(&word, at, 8), !may_hold_special(word))) {
-            at += 8;
+std::uint64_t load_word(const char* at) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+template <bool Quotes>
+constexpr bool is_special(char c) {
+    return c == '&' || c == '<' || c == '>' || (Quotes && c == '"');
+}
+
+#if defined(__SSE2__)
+// Bit i set when byte i of the sixteen at `at` is one to escape.
+template <bool Quotes>
+unsigned special_mask(const char* at) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    __m128i hits = _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('&')),
+                                _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('<')),
+                                             _mm_cmpeq_epi8(chunk, _mm_set1_epi8('>'))));
+    if constexpr (Quotes) {
+        hits = _mm_or_si128(hits, _mm_cmpeq_epi8(chunk, _mm_set1_epi8('"')));
+    }
+    return static_cast<unsigned>(_mm_movemask_epi8(hits));
+}
+#endif
+
+// The first byte to escape in [at, end), or end; the text begins at `start`, so that its tail
+// can be read as a whole chunk ending at `end`. Most texts hold none: they are read a chunk at a
+// time and their bytes are looked at one by one only where a chunk may hold one.
+template <bool Quotes>
+const char* next_special(const char* start, const char* at, const char* end) {
+#if defined(__SSE2__)
+    for (; end - at >= 16; at += 16) {
+        if (const unsigned mask = special_mask<Quotes>(at); mask != 0) {
+            return at + std::countr_zero(mask);
         }
-        const char* const stop = end - at >= 8 ? at + 8 : end;
-        for (; at != stop; ++at) {
-            const std::uint8_t entity = table[static_cast<unsigned char>(*at)];
-            if (entity != 0) {
-                out.append(run, static_cast<std::size_t>(at - run));
-                out.append(kEntities[entity]);
-                run = at + 1;
+    }
+    if (at != end && end - start >= 16) {
+        // The last sixteen bytes; those before `at` are left out, they were looked at.
+        const auto shift = static_cast<unsigned>(16 - (end - at));
+        const unsigned mask = special_mask<Quotes>(end - 16) >> shift;
+        return mask != 0 ? at + std::countr_zero(mask) : end;
+    }
+#else
+    for (; end - at >= 8; at += 8) {
+        if (may_hold_special(load_word(at))) {
+            for (const char* byte = at; byte != at + 8; ++byte) {
+                if (is_special<Quotes>(*byte)) {
+                    return byte;
+                }
             }
         }
+    }
+#endif
+    // Fewer bytes left than a chunk: the word at `at` and the word ending the text cover them.
+    const bool head_clean = end - at < 8 || !may_hold_special(load_word(at));
+    if (head_clean && end - start >= 8 && !may_hold_special(load_word(end - 8))) {
+        return end;
+    }
+    while (at != end && !is_special<Quotes>(*at)) {
+        ++at;
+    }
+    return at;
+}
+
+std::string_view entity(char c) {
+    switch (c) {
+        case '&':
+            return "&amp;";
+        case '<':
+            return "&lt;";
+        case '>':
+            return "&gt;";
+        default:
+            return "&quot;";
+    }
+}
+
+// Copies the runs between bytes to escape whole.
+template <bool Quotes>
+void append_escaped(std::string& out, std::string_view text) {
+    const char* const start = text.data();
+    const char* const end = start + text.size();
+    const char* run = start;
+    const char* at = next_special<Quotes>(start, start, end);
+    while (at != end) {
+        out.append(run, static_cast<std::size_t>(at - run));
+        out.append(entity(*at));
+        run = at + 1;
+        at = next_special<Quotes>(start, run, end);
     }
     out.append(run, static_cast<std::size_t>(end - run));
 }
@@ -70,11 +125,11 @@ void append_escaped(std::string& out, std::string_view text, const EscapeTable& 
 }  // namespace
 
 void append_html_text(std::string& out, std::string_view text) {
-    append_escaped(out, text, kTextTable);
+    append_escaped<false>(out, text);
 }
 
 void append_html_attribute(std::string& out, std::string_view value) {
-    append_escaped(out, value, kAttributeTable);
+    append_escaped<true>(out, value);
 }
 
 bool is_plain_css_value(std::string_view value) {
