@@ -15,26 +15,20 @@ long long highest_index(std::size_t size) {
 
 }  // namespace
 
-const modules::RenderBlock& Renderer::block(std::size_t id) const {
+void Renderer::no_block(std::size_t id) const {
     if (id >= blocks.size()) {
         shared::utils::internal_fault(
             fmt::format("Block id {} is out of range (0 - {}).", id, highest_index(blocks.size())));
     }
-    if (!blocks[id]) {
-        shared::utils::internal_fault(fmt::format("Block id {} has no component.", id));
-    }
-    return *blocks[id];
+    shared::utils::internal_fault(fmt::format("Block id {} has no component.", id));
 }
 
-const modules::RenderProperty& Renderer::property(std::size_t id) const {
+void Renderer::no_property(std::size_t id) const {
     if (id >= properties.size()) {
         shared::utils::internal_fault(fmt::format("ElementProperty id {} is out of range (0 - {}).",
                                                   id, highest_index(properties.size())));
     }
-    if (!properties[id]) {
-        shared::utils::internal_fault(fmt::format("ElementProperty id {} has no component.", id));
-    }
-    return *properties[id];
+    shared::utils::internal_fault(fmt::format("ElementProperty id {} has no component.", id));
 }
 
 }  // namespace kerfa_render_core_static::renders

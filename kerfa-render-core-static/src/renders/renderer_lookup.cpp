@@ -25,16 +25,10 @@ RendererLookup RendererLookup::create(ComponentSet default_renderer,
     return RendererLookup{std::move(default_renderer), std::move(renderers), std::move(lookup)};
 }
 
-const ComponentSet& RendererLookup::set_for(std::optional<std::size_t> alternate) const {
-    if (!alternate) {
-        return default_renderer;
-    }
-    if (*alternate >= renderers.size()) {
-        shared::utils::internal_fault(fmt::format("Renderer index {} is out of range (0 - {}).",
-                                                  *alternate,
-                                                  static_cast<long long>(renderers.size()) - 1));
-    }
-    return renderers[*alternate];
+void RendererLookup::no_set(std::size_t alternate) const {
+    shared::utils::internal_fault(fmt::format("Renderer index {} is out of range (0 - {}).",
+                                              alternate,
+                                              static_cast<long long>(renderers.size()) - 1));
 }
 
 }  // namespace kerfa_render_core_static::renders

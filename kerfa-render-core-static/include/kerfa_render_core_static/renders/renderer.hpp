@@ -26,10 +26,25 @@ struct Renderer {
     std::unique_ptr<modules::RenderTagline> tagline;
     std::unique_ptr<modules::RenderText> text;
 
-    // The component for a block id; an id past the table is an internal fault.
-    const modules::RenderBlock& block(std::size_t id) const;
+    // The component for a block id; an id past the table is an internal fault. Inline: the walk
+    // asks for one per container and span.
+    const modules::RenderBlock& block(std::size_t id) const {
+        if (id < blocks.size() && blocks[id]) [[likely]] {
+            return *blocks[id];
+        }
+        no_block(id);
+    }
     // The component for a property id; an id past the table is an internal fault.
-    const modules::RenderProperty& property(std::size_t id) const;
+    const modules::RenderProperty& property(std::size_t id) const {
+        if (id < properties.size() && properties[id]) [[likely]] {
+            return *properties[id];
+        }
+        no_property(id);
+    }
+
+  private:
+    [[noreturn]] void no_block(std::size_t id) const;
+    [[noreturn]] void no_property(std::size_t id) const;
 };
 
 using ComponentSet = Renderer;

@@ -33,12 +33,23 @@ struct RendererLookup {
 
     // The set in use for a list walked with this alternate; an index past `renderers` is an
     // internal fault.
-    const ComponentSet& set_for(std::optional<std::size_t> alternate) const;
+    const ComponentSet& set_for(std::optional<std::size_t> alternate) const {
+        if (!alternate) {
+            return default_renderer;
+        }
+        if (*alternate < renderers.size()) [[likely]] {
+            return renderers[*alternate];
+        }
+        no_set(*alternate);
+    }
 
     // The alternate for the children of a block of this id.
     std::optional<std::size_t> alternate_for(std::size_t block_id) const {
         return block_id < lookup.size() ? lookup[block_id] : std::nullopt;
     }
+
+  private:
+    [[noreturn]] void no_set(std::size_t alternate) const;
 };
 
 }  // namespace kerfa_render_core_static::renders
