@@ -80,6 +80,8 @@ class Walk {
     ListState walk(std::span<const Data> items, ListState top) {
         auto& walk = walk_;
         walk.restart(items, top);
+        // The top list of the walk before may have left its span texts.
+        contents_.clear();
         while (const auto step = walk.next()) {
             switch (step->event) {
                 case WalkEvent::Enter:
