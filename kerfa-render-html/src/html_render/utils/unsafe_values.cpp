@@ -31,6 +31,15 @@ bool is_script_link(std::string_view target) {
     while (from < target.size() && static_cast<unsigned char>(target[from]) <= 0x20) {
         ++from;
     }
+    // Tab, line feed and carriage return are skipped above, so this is the scheme's first
+    // letter: most targets are let go here. Setting 0x20 lower-cases exactly the letters asked.
+    if (from == target.size()) {
+        return false;
+    }
+    const char first = static_cast<char>(target[from] | 0x20);
+    if (first != 'j' && first != 'v' && first != 'd') {
+        return false;
+    }
     static constexpr std::array<std::string_view, 3> kSchemes = {
         "javascript:", "vbscript:", "data:"};
     for (std::string_view scheme : kSchemes) {
