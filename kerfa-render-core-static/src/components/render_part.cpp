@@ -155,10 +155,15 @@ std::string RenderPart::debug_text() const {
         static_cast<const variant&>(*this));
 }
 
+// Fixed texts, most parts of most templates, are appended here without a visit.
 void render_parts(std::span<const RenderPart> parts, const OptionalAttributes& attributes,
                   std::string& out) {
     for (const RenderPart& part : parts) {
-        part.render(attributes, out);
+        if (const auto* piece = std::get_if<RenderPart::Static>(&part)) {
+            out += piece->text;
+        } else {
+            interpret(part, attributes, nullptr, out);
+        }
     }
 }
 
@@ -166,7 +171,11 @@ void render_parts_with_content(std::span<const RenderPart> parts,
                                const OptionalAttributes& attributes, std::string_view content,
                                std::string& out) {
     for (const RenderPart& part : parts) {
-        part.render_with_content(attributes, content, out);
+        if (const auto* piece = std::get_if<RenderPart::Static>(&part)) {
+            out += piece->text;
+        } else {
+            interpret(part, attributes, &content, out);
+        }
     }
 }
 
