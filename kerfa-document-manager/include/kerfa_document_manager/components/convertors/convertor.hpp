@@ -24,7 +24,8 @@ std::unique_ptr<kerfa_content::modules::renderer::SectionStream> convert_each(
     kerfa_content::data::types::Document head, ConvertTarget target);
 
 // Whether the writer of the form writes each section as it comes, so that a conversion needs
-// no whole tree; the others keep every section until the end.
+// no whole tree. The others keep every section until the end, and are better given a whole parse:
+// sections held together in an arena each take more room than one arena for all.
 bool writes_each_section(ConvertTarget target);
 
 }  // namespace kerfa_document_manager::components::convertors
