@@ -50,6 +50,32 @@ TEST_F(CliKerfa, WritesToAFileWhatItPrintsAndAgainTheSame) {
     EXPECT_EQ(e2e::read_file(dir_.path() / "again.kerfa"), canonical);
 }
 
+// A long text goes out in pieces as it is written: no piece is lost, doubled or moved, to standard
+// output or to a file, from a text whose sections stream and from one whose parse keeps them.
+TEST_F(CliKerfa, LongTextsAreWrittenWhole) {
+    std::string canonical;
+    for (int part = 0; canonical.size() < 1'500'000; ++part) {
+        canonical += "# Part " + std::to_string(part) + "\n\nA line of text, long enough.\n\n";
+    }
+    canonical += "# End";
+    dir_.write("long.kerfa", canonical);
+    // A table keeps the Markdown parse from handing its sections over before its end.
+    dir_.write("long.md", canonical + "\n\n| a |\n|---|\n| b |\n");
+
+    const e2e::Run to_stdout = run({"kerfa", "long.kerfa"});
+    EXPECT_EQ(to_stdout.status, 0);
+    EXPECT_TRUE(to_stdout.out == canonical + "\n");
+    const e2e::Run to_file = run({"kerfa", "long.kerfa", "out.kerfa"});
+    EXPECT_EQ(to_file.out, "Done.\n");
+    EXPECT_TRUE(e2e::read_file(dir_.path() / "out.kerfa") == canonical);
+
+    const e2e::Run from_markdown = run({"kerfa", "long.md"});
+    EXPECT_EQ(from_markdown.status, 0);
+    EXPECT_TRUE(from_markdown.out.starts_with(canonical + "\n\n<table"));
+    EXPECT_EQ(run({"-s", "kerfa", "long.md", "md.kerfa"}).status, 0);
+    EXPECT_TRUE(e2e::read_file(dir_.path() / "md.kerfa") + "\n" == from_markdown.out);
+}
+
 // What the Kerfa writers write reads back whole: line ends inside texts and list entries are
 // escaped, a heading inside a list or quote stays inside it, and an empty link stays empty.
 // Where the page can be the same, it is.

@@ -22,6 +22,20 @@ struct RetrievedFile {
     shared::components::Timer parse_timer;  // stopped; includes making the parser
 };
 
+// A file's text, read but not yet parsed.
+struct InputText {
+    std::string text;
+    shared::components::Timer read_timer;  // stopped
+};
+
+// The first half of retrieve: checks and reads the file, with the same failures.
+std::expected<InputText, types::ExitError> read_input(std::string_view path);
+
+// The second half of retrieve_each, for a caller that must know the file readable before it
+// parses: the text read from the file at the path, parsed by the parser of its extension.
+RetrievedFile parse_each(std::string_view path, InputText input, DoubleTagMode mode,
+                         const kerfa_content::modules::parser::SectionSink& each);
+
 // Checks, reads and parses the file, choosing the parser by its extension. Fails with
 // "File not found: {}" (the path), "Invalid file path: {}" (the path) or "{}: {}" (the file name
 // and the read error's text).

@@ -26,9 +26,37 @@ void hand_over_kept(kerfa_content::modules::parser::types::ParseData& parse,
 }
 
 // With a sink, the sections go there; else the parse keeps them.
+RetrievedFile parse_text(std::string_view path, InputText input, DoubleTagMode mode,
+                         const kerfa_content::modules::parser::SectionSink* each) {
+    // The parse time includes making the parser.
+    shared::components::Timer parse_timer;
+    std::string& text = input.text;
+    const auto source = kerfa_content::types::Source::file(std::string(path));
+    auto parser = kerfa_engine_tool::configure::EngineFactory::create(0, mode).new_parser(source);
+    auto parse = each == nullptr ? parser->parse_str(text) : parser->parse_str_each(text, *each);
+    parser.reset();
+    if (each != nullptr) {
+        const std::size_t source_bytes = text.size();
+        std::string().swap(text);  // an assignment would keep the room
+        hand_over_kept(parse, *each, source_bytes);
+    }
+    parse_timer.stop();
+    return RetrievedFile{std::move(parse), input.read_timer, parse_timer};
+}
+
 std::expected<RetrievedFile, types::ExitError> read_and_parse(
     std::string_view path, DoubleTagMode mode,
     const kerfa_content::modules::parser::SectionSink* each) {
+    auto input = read_input(path);
+    if (!input) {
+        return std::unexpected(std::move(input.error()));
+    }
+    return parse_text(path, std::move(*input), mode, each);
+}
+
+}  // namespace
+
+std::expected<InputText, types::ExitError> read_input(std::string_view path) {
     if (!shared::utils::file_exists(path)) {
         return std::unexpected(types::ExitError(fmt::format("File not found: {}", path)));
     }
@@ -36,30 +64,19 @@ std::expected<RetrievedFile, types::ExitError> read_and_parse(
     if (!name) {
         return std::unexpected(types::ExitError(fmt::format("Invalid file path: {}", path)));
     }
-
     shared::components::Timer read_timer;
     auto text = shared::utils::read_utf8_file(path);
     if (!text) {
         return std::unexpected(types::ExitError(fmt::format("{}: {}", *name, text.error())));
     }
     read_timer.stop();
-
-    // The parse time includes making the parser.
-    shared::components::Timer parse_timer;
-    const auto source = kerfa_content::types::Source::file(std::string(path));
-    auto parser = kerfa_engine_tool::configure::EngineFactory::create(0, mode).new_parser(source);
-    auto parse = each == nullptr ? parser->parse_str(*text) : parser->parse_str_each(*text, *each);
-    parser.reset();
-    if (each != nullptr) {
-        const std::size_t source_bytes = text->size();
-        std::string().swap(*text);  // an assignment would keep the room
-        hand_over_kept(parse, *each, source_bytes);
-    }
-    parse_timer.stop();
-    return RetrievedFile{std::move(parse), read_timer, parse_timer};
+    return InputText{std::move(*text), read_timer};
 }
 
-}  // namespace
+RetrievedFile parse_each(std::string_view path, InputText input, DoubleTagMode mode,
+                         const kerfa_content::modules::parser::SectionSink& each) {
+    return parse_text(path, std::move(input), mode, &each);
+}
 
 std::expected<RetrievedFile, types::ExitError> retrieve(std::string_view path, DoubleTagMode mode) {
     return read_and_parse(path, mode, nullptr);

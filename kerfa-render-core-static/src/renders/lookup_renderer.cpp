@@ -24,6 +24,8 @@ class LookupRenderer::Stream final : public kerfa_content::modules::renderer::Se
         pending_ = std::move(section);
     }
 
+    std::string* settled() override { return &out_; }
+
     std::string finish() override {
         if (pending_) {
             write(*pending_, false);

@@ -381,6 +381,10 @@ Result write_file(std::string_view path, std::string_view bytes) {
     return replace_path(path, nullptr, bytes_filler(bytes));
 }
 
+Result write_file_with(std::string_view path, const FileFill& fill) {
+    return replace_path(path, nullptr, fill);
+}
+
 Result copy_file(std::string_view from, std::string_view to) {
     auto source = open_source(from);
     if (!source) {

@@ -37,4 +37,33 @@ types::CommandResult write_conversion(std::string_view text,
     return {};
 }
 
+types::CommandResult stream_conversion(const std::optional<std::string>& output, bool silent,
+                                       const Produce& produce) {
+    using Written = std::expected<void, std::error_code>;
+    if (!output) {
+        // A failed write to standard output is an internal fault, so none comes back.
+        (void)produce([](std::string_view piece) -> Written {
+            shared::utils::write_stdout(piece);
+            return {};
+        });
+        shared::utils::write_stdout("\n");
+        return {};
+    }
+    const auto written = shared::utils::write_file_with(*output, [&](int fd) {
+        return produce([fd](std::string_view piece) -> Written {
+            if (const auto done = shared::utils::write_all(fd, piece); !done) {
+                return std::unexpected(std::error_code(done.error(), std::system_category()));
+            }
+            return {};
+        });
+    });
+    if (!written) {
+        return std::unexpected(types::ExitError(written.error()));
+    }
+    if (!silent) {
+        shared::utils::write_stdout("Done.\n");
+    }
+    return {};
+}
+
 }  // namespace kerfa_tool::modules::output

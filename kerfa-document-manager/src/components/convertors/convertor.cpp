@@ -89,6 +89,7 @@ class ConversionStream final : public kerfa_content::modules::renderer::SectionS
     void add(kerfa_content::data::types::HandedSection section) override {
         stream_->add(std::move(section));
     }
+    std::string* settled() override { return stream_->settled(); }
     std::string finish() override { return stream_->finish(); }
 
   private:

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <expected>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -77,6 +78,11 @@ bool same_file(std::string_view first, std::string_view second);
 
 // Links at the path are followed: the file they lead to is replaced and the links stay.
 std::expected<void, std::error_code> write_file(std::string_view path, std::string_view bytes);
+
+// The same for bytes made while they are written: `fill` writes them to the descriptor it is
+// given and returns its first failure, which leaves the old file as a failed write does.
+using FileFill = std::function<std::expected<void, std::error_code>(int fd)>;
+std::expected<void, std::error_code> write_file_with(std::string_view path, const FileFill& fill);
 
 // Copies the bytes of one file to another. When both name one file nothing is written.
 std::expected<void, std::error_code> copy_file(std::string_view from, std::string_view to);

@@ -20,7 +20,11 @@ class SectionStream {
 
     // Takes the next section, to write and drop as soon as the writer can.
     virtual void add(data::types::HandedSection section) = 0;
-    // The whole text, once every section is added.
+    // The text of the sections written so far, which no later section changes, or none when the
+    // writer writes only at the end. A caller may write it out and clear it, so that the stream
+    // holds about one section's text; finish() then gives the rest.
+    virtual std::string* settled() { return nullptr; }
+    // The rest of the text, once every section is added.
     virtual std::string finish() = 0;
 };
 
