@@ -179,13 +179,14 @@ TEST(ParseRobustnessTest, SectionsHandedOverMatchTheWholeParse) {
         for (Mode mode : {Mode::Off, Mode::Strip, Mode::RemoveAll, Mode::RemovePrivate}) {
             SCOPED_TRACE(text.substr(0, 40) + " mode " + std::to_string(static_cast<int>(mode)));
             const ParseData whole = parse(text, mode);
-            const auto [rest, handed] = kerfa_content::testing::parse_handed_over(
+            const auto out = kerfa_content::testing::parse_handed_over(
                 *configure::ParserFactory{{}, mode}.new_parser(), text, whole.metadata);
-            EXPECT_EQ(handed, whole.content.size());
-            EXPECT_TRUE(kerfa_content::data::structure::items_equal(rest.content, whole.content));
-            EXPECT_EQ(messages(rest), messages(whole));
-            EXPECT_EQ(rest.metadata, whole.metadata);
-            EXPECT_EQ(rest.positions, whole.positions);
+            EXPECT_EQ(out.handed, whole.content.size());
+            EXPECT_TRUE(
+                kerfa_content::data::structure::items_equal(out.parse.content, whole.content));
+            EXPECT_EQ(messages(out.parse), messages(whole));
+            EXPECT_EQ(out.parse.metadata, whole.metadata);
+            EXPECT_EQ(out.parse.positions, whole.positions);
         }
     }
 }

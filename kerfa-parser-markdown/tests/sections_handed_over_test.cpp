@@ -70,15 +70,34 @@ TEST(SectionsHandedOverTest, MatchTheWholeParse) {
         SCOPED_TRACE(text.substr(0, 60));
         const ParseData whole = parser::Parser::parse(text);
         parser::Parser parser;
-        const auto [rest, handed] =
-            kerfa_content::testing::parse_handed_over(parser, text, whole.metadata);
+        const auto out = kerfa_content::testing::parse_handed_over(parser, text, whole.metadata);
         // A text that a reading may start over keeps all its sections to the end.
-        EXPECT_EQ(handed, events::may_start_over(text) ? 0 : whole.content.size());
-        EXPECT_TRUE(kerfa_content::data::structure::items_equal(rest.content, whole.content));
-        EXPECT_EQ(messages(rest), messages(whole));
-        EXPECT_EQ(rest.metadata, whole.metadata);
-        EXPECT_EQ(rest.positions, whole.positions);
+        EXPECT_EQ(out.handed, events::may_start_over(text) ? 0 : whole.content.size());
+        EXPECT_TRUE(kerfa_content::data::structure::items_equal(out.parse.content, whole.content));
+        EXPECT_EQ(messages(out.parse), messages(whole));
+        EXPECT_EQ(out.parse.metadata, whole.metadata);
+        EXPECT_EQ(out.parse.positions, whole.positions);
     }
+}
+
+// Handed over tentatively, every section goes as it completes, and a reading started over
+// voids those handed before: what stands is the whole parse.
+TEST(SectionsHandedOverTest, TentativeSectionsEndAsTheWholeParse) {
+    std::size_t started_over = 0;
+    for (const std::string& text : inputs()) {
+        SCOPED_TRACE(text.substr(0, 60));
+        const ParseData whole = parser::Parser::parse(text);
+        parser::Parser parser;
+        const auto out = kerfa_content::testing::parse_handed_over(
+            parser, text, whole.metadata, kerfa_content::testing::Tentatively::Yes);
+        EXPECT_EQ(out.handed, whole.content.size());
+        EXPECT_EQ(out.tentative, events::may_start_over(text) ? out.handed : 0);
+        EXPECT_TRUE(kerfa_content::data::structure::items_equal(out.parse.content, whole.content));
+        EXPECT_EQ(messages(out.parse), messages(whole));
+        EXPECT_EQ(out.parse.positions, whole.positions);
+        started_over += out.started_over;
+    }
+    EXPECT_GT(started_over, 0u);
 }
 
 // Counts the times a reading starts its sink over.

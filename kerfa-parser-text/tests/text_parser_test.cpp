@@ -95,10 +95,10 @@ TEST(TextParser, SectionsHandedOverMatchTheWholeParse) {
     all.push_back({"a\xFF\nb", {"a\xEF\xBF\xBD", "b"}, {0, 5}});
     for (const Case& c : all) {
         Parser parser;
-        const auto [rest, handed] = kerfa_content::testing::parse_handed_over(parser, c.input, {});
-        expect_parse(rest, c.lines, c.starts, c.input);
+        const auto out = kerfa_content::testing::parse_handed_over(parser, c.input, {});
+        expect_parse(out.parse, c.lines, c.starts, c.input);
         // Text that is not UTF-8 is read whole, and its sections kept to the end.
-        EXPECT_EQ(handed, shared::utils::is_valid_utf8(c.input) ? rest.content.size() : 0);
+        EXPECT_EQ(out.handed, shared::utils::is_valid_utf8(c.input) ? out.parse.content.size() : 0);
     }
 }
 

@@ -32,9 +32,12 @@ struct InputText {
 std::expected<InputText, types::ExitError> read_input(std::string_view path);
 
 // The second half of retrieve_each, for a caller that must know the file readable before it
-// parses: the text read from the file at the path, parsed by the parser of its extension.
+// parses: the text read from the file at the path, parsed by the parser of its extension. Given
+// `start_over`, a parse that could only keep its sections hands them over as tentative instead
+// (Parser::parse_str_each_tentatively).
 RetrievedFile parse_each(std::string_view path, InputText input, DoubleTagMode mode,
-                         const kerfa_content::modules::parser::SectionSink& each);
+                         const kerfa_content::modules::parser::SectionSink& each,
+                         const kerfa_content::modules::parser::StartOver* start_over = nullptr);
 
 // Checks, reads and parses the file, choosing the parser by its extension. Fails with
 // "File not found: {}" (the path), "Invalid file path: {}" (the path) or "{}: {}" (the file name

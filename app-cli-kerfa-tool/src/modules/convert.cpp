@@ -30,8 +30,9 @@ Text convert_whole(const Command::Convert& command, DoubleTagMode privacy) {
 }
 
 // Each section is written as the parse completes it and then dropped, and the text goes out as
-// it grows, so that neither a whole tree nor a whole text is held. After a failed write nothing
-// more is written, though the parse runs to its end.
+// it grows, so that neither a whole tree nor a whole text is held. Tentative sections are written
+// but their text is held until the parse ends, and all of it dropped when the reading starts
+// over. After a failed write nothing more is written, though the parse runs to its end.
 Written write_each(const Command::Convert& command, InputText input, DoubleTagMode privacy,
                    const output::Emit& emit) {
     std::unique_ptr<kerfa_content::modules::renderer::SectionStream> stream;
@@ -42,19 +43,21 @@ Written write_each(const Command::Convert& command, InputText input, DoubleTagMo
         }
         text.clear();
     };
-    auto retrieved = parse_each(command.file, std::move(input), privacy,
-                                [&](kerfa_content::data::types::HandedSection section,
-                                    const kerfa_content::modules::parser::ParseHead& head) {
-                                    if (!stream) {
-                                        stream = convertors::convert_each(
-                                            document_head(command.file, head), command.target);
-                                    }
-                                    stream->add(std::move(section));
-                                    std::string* settled = stream->settled();
-                                    if (settled != nullptr && settled->size() >= WRITE_OUT_BYTES) {
-                                        write_out(*settled);
-                                    }
-                                });
+    const kerfa_content::modules::parser::SectionSink each =
+        [&](kerfa_content::data::types::HandedSection section,
+            const kerfa_content::modules::parser::ParseHead& head) {
+            if (!stream) {
+                stream =
+                    convertors::convert_each(document_head(command.file, head), command.target);
+            }
+            stream->add(std::move(section));
+            std::string* settled = stream->settled();
+            if (!head.tentative && settled != nullptr && settled->size() >= WRITE_OUT_BYTES) {
+                write_out(*settled);
+            }
+        };
+    const kerfa_content::modules::parser::StartOver start_over = [&] { stream.reset(); };
+    auto retrieved = parse_each(command.file, std::move(input), privacy, each, &start_over);
     if (!stream) {
         stream = convertors::convert_each(to_document(command.file, std::move(retrieved.parse)),
                                           command.target);

@@ -27,13 +27,17 @@ void hand_over_kept(kerfa_content::modules::parser::types::ParseData& parse,
 
 // With a sink, the sections go there; else the parse keeps them.
 RetrievedFile parse_text(std::string_view path, InputText input, DoubleTagMode mode,
-                         const kerfa_content::modules::parser::SectionSink* each) {
+                         const kerfa_content::modules::parser::SectionSink* each,
+                         const kerfa_content::modules::parser::StartOver* start_over = nullptr) {
     // The parse time includes making the parser.
     shared::components::Timer parse_timer;
     std::string& text = input.text;
     const auto source = kerfa_content::types::Source::file(std::string(path));
     auto parser = kerfa_engine_tool::configure::EngineFactory::create(0, mode).new_parser(source);
-    auto parse = each == nullptr ? parser->parse_str(text) : parser->parse_str_each(text, *each);
+    auto parse = each == nullptr ? parser->parse_str(text)
+                 : start_over == nullptr
+                     ? parser->parse_str_each(text, *each)
+                     : parser->parse_str_each_tentatively(text, *each, *start_over);
     parser.reset();
     if (each != nullptr) {
         const std::size_t source_bytes = text.size();
@@ -74,8 +78,9 @@ std::expected<InputText, types::ExitError> read_input(std::string_view path) {
 }
 
 RetrievedFile parse_each(std::string_view path, InputText input, DoubleTagMode mode,
-                         const kerfa_content::modules::parser::SectionSink& each) {
-    return parse_text(path, std::move(input), mode, &each);
+                         const kerfa_content::modules::parser::SectionSink& each,
+                         const kerfa_content::modules::parser::StartOver* start_over) {
+    return parse_text(path, std::move(input), mode, &each, start_over);
 }
 
 std::expected<RetrievedFile, types::ExitError> retrieve(std::string_view path, DoubleTagMode mode) {

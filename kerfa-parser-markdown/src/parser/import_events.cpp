@@ -30,9 +30,11 @@ class Importer {
     Importer() = default;
     // The sections go to `each` as they close, each with its arena; `source_bytes` is the length
     // of the text.
-    Importer(const kerfa_content::modules::parser::SectionSink* each, std::size_t source_bytes) {
+    Importer(const kerfa_content::modules::parser::SectionSink* each, std::size_t source_bytes,
+             bool tentative) {
         h_.each = each;
         h_.source_bytes = source_bytes;
+        h_.tentative = tentative;
     }
 
     void handle(const Event& event) {
@@ -50,7 +52,8 @@ class Importer {
             kerfa_content::data::types::Section section;
             section.children.emplace_back(Content::text_of({}));
             if (h_.each != nullptr) {
-                (*h_.each)({nullptr, std::move(section)}, {h_.metadata, h_.source_bytes});
+                (*h_.each)({nullptr, std::move(section)},
+                           {h_.metadata, h_.source_bytes, h_.tentative});
             } else {
                 h_.sections.emplace_back(std::move(section));
             }
@@ -307,20 +310,28 @@ class Importer {
 class ImportSink final : public events::EventSink {
   public:
     ImportSink() { importer_.emplace(); }
-    // Sections go to `each` as they close: only for a text that no reading starts over.
-    ImportSink(const kerfa_content::modules::parser::SectionSink& each, std::size_t source_bytes)
-        : handing_over_(true) {
-        importer_.emplace(&each, source_bytes);
+    // Sections go to `each` as they close. Without `start_over`, only for a text that no reading
+    // starts over; with it, they are tentative, and it is told when the reading starts over.
+    ImportSink(const kerfa_content::modules::parser::SectionSink& each, std::size_t source_bytes,
+               const kerfa_content::modules::parser::StartOver* start_over)
+        : each_(&each), source_bytes_(source_bytes), start_over_(start_over) {
+        importer_.emplace(each_, source_bytes_, start_over_ != nullptr);
     }
 
     void restart() override {
-        if (handing_over_) {
+        if (each_ == nullptr) {
+            // The old tree goes before the arena it lives in.
+            importer_.reset();
+            importer_.emplace();
+            return;
+        }
+        if (start_over_ == nullptr) {
             // Sections already handed over cannot be taken back (an engine out of memory).
             shared::utils::internal_fault("markdown: a reading said to stand was started over");
         }
-        // The old tree goes before the arena it lives in.
         importer_.reset();
-        importer_.emplace();
+        (*start_over_)();
+        importer_.emplace(each_, source_bytes_, true);
     }
     void take(std::span<const Event> events) override {
         for (const Event& event : events) {
@@ -332,7 +343,9 @@ class ImportSink final : public events::EventSink {
     }
 
   private:
-    bool handing_over_ = false;
+    const kerfa_content::modules::parser::SectionSink* each_ = nullptr;
+    std::size_t source_bytes_ = 0;
+    const kerfa_content::modules::parser::StartOver* start_over_ = nullptr;
     std::optional<Importer> importer_;
 };
 
@@ -345,16 +358,18 @@ ParseData import_text(std::string_view text) {
 }
 
 ParseData import_text_each(std::string_view text,
-                           const kerfa_content::modules::parser::SectionSink& each) {
-    if (!events::may_start_over(text)) {
-        ImportSink sink(each, text.size());
-        const auto message = events::read_events(text, sink);
-        return sink.finish(text, message);
+                           const kerfa_content::modules::parser::SectionSink& each,
+                           const kerfa_content::modules::parser::StartOver* start_over) {
+    const bool may_start_over = events::may_start_over(text);
+    if (may_start_over && start_over == nullptr) {
+        // A reading may be started over up to its end (a budget, a repair that does not hold),
+        // so no section is final before it: the whole parse keeps them, in its one arena (an
+        // arena each costs more than it frees when all are held).
+        return import_text(text);
     }
-    // A reading may be started over up to its end (a budget, a repair that does not hold), so
-    // no section is final before it: the whole parse keeps them, in its one arena (an arena each
-    // costs more than it frees when all are held).
-    return import_text(text);
+    ImportSink sink(each, text.size(), may_start_over ? start_over : nullptr);
+    const auto message = events::read_events(text, sink);
+    return sink.finish(text, message);
 }
 
 ParseData import_events(const events::EventList& list, std::string_view text) {

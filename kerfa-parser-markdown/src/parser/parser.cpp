@@ -21,6 +21,12 @@ Parser::ParseData Parser::parse_str_each(std::string_view text,
     return import_text_each(text, each);
 }
 
+Parser::ParseData Parser::parse_str_each_tentatively(
+    std::string_view text, const kerfa_content::modules::parser::SectionSink& each,
+    const kerfa_content::modules::parser::StartOver& start_over) {
+    return import_text_each(text, each, &start_over);
+}
+
 Parser::ParseData Parser::parse(std::string_view text) {
     return import_text(text);
 }

@@ -326,7 +326,8 @@ void Harness::close_into_parent(ContainerInFlight record, bool keep_own_breaks) 
     if (containers.empty()) {
         if (each != nullptr) {
             // Nothing open holds any of it: the arena goes with it and starts again.
-            (*each)({arena->hand_over(), std::move(record.container)}, {metadata, source_bytes});
+            (*each)({arena->hand_over(), std::move(record.container)},
+                    {metadata, source_bytes, tentative});
         } else {
             sections.emplace_back(std::move(record.container));
         }

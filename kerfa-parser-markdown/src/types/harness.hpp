@@ -37,6 +37,7 @@ class Harness {
     const kerfa_content::modules::parser::SectionSink* each = nullptr;
     kerfa_content::types::Metadata metadata;  // Markdown sets none
     std::size_t source_bytes = 0;
+    bool tentative = false;  // the sections handed over may be made void
     // Saved copies of the lists interrupted by a nested list, the latest last.
     std::vector<std::vector<ContainerInFlight>> suspended_stacks;
     // The open containers: the current section at the bottom, the receiving one on top.

@@ -26,6 +26,10 @@ class Parser final : public kerfa_content::modules::parser::Parser {
     // only with the result.
     ParseData parse_str_each(std::string_view text,
                              const kerfa_content::modules::parser::SectionSink& each) override;
+    // A text whose reading may be started over streams too, its sections marked tentative.
+    ParseData parse_str_each_tentatively(
+        std::string_view text, const kerfa_content::modules::parser::SectionSink& each,
+        const kerfa_content::modules::parser::StartOver& start_over) override;
 
     static ParseData parse(std::string_view text);
 };

@@ -17,10 +17,16 @@ struct ParseHead {
     const kerfa_content::types::Metadata& metadata;
     // The length of the text being parsed.
     std::size_t source_bytes;
+    // Whether the sections handed over so far may yet be made void (see StartOver).
+    bool tentative = false;
 };
 
 // Takes one complete section of a parse, to own from then on.
 using SectionSink = std::function<void(data::types::HandedSection section, const ParseHead& head)>;
+
+// Told that a parse reads its text again: the sections it handed over as tentative are void, and
+// every section comes again.
+using StartOver = std::function<void()>;
 
 // Every parser: text in, a ParseData out. Parsing never fails; problems become messages.
 class Parser {
@@ -38,6 +44,16 @@ class Parser {
     // longer needed; by default the whole parse is made that way.
     virtual types::ParseData parse_str_each(std::string_view text, const SectionSink& /*each*/) {
         return parse_str(text);
+    }
+
+    // As parse_str_each, for a caller that can take back what it was handed. A parser that would
+    // keep its sections because its reading may start over up to the end hands them over as it
+    // goes instead, marked tentative, and calls `start_over` before it hands them all anew. By
+    // default, parse_str_each.
+    virtual types::ParseData parse_str_each_tentatively(std::string_view text,
+                                                        const SectionSink& each,
+                                                        const StartOver& /*start_over*/) {
+        return parse_str_each(text, each);
     }
 };
 
