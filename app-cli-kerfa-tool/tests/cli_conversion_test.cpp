@@ -1,6 +1,7 @@
 // End to end on the built binary: where a conversion's text goes.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -40,6 +41,25 @@ TEST_F(CliConversion, SamePathIsRefusedAndTheSourceKept) {
         EXPECT_EQ(result.status, 1) << line[2];
         EXPECT_EQ(e2e::read_file(input_), kDocument) << line[2];
     }
+}
+
+// The input is read before the output is touched: an input that cannot be read leaves the old
+// file and nothing beside it, whether the form is written as the parse goes or at its end.
+TEST_F(CliConversion, UnreadableInputsLeaveTheOutputAsItWas) {
+    dir_.write("latin1.kerfa", "caf\xE9");
+    dir_.write("out.txt", "the old file");
+    for (const std::string form : {"html", "kerfa", "markdown"}) {
+        for (const std::string input : {"missing.kerfa", "latin1.kerfa"}) {
+            const e2e::Run result = run({form, input, "out.txt"});
+            EXPECT_EQ(result.status, 1) << form << " " << input;
+            EXPECT_EQ(e2e::read_file(dir_.path() / "out.txt"), "the old file") << form;
+        }
+    }
+    // A FIFO is written in place: opened before the read, it would wait for a reader.
+    ASSERT_EQ(::mkfifo((dir_.path() / "out.fifo").c_str(), 0600), 0);
+    EXPECT_EQ(run({"html", "missing.kerfa", "out.fifo"}).out, "File not found: missing.kerfa\n\n");
+    EXPECT_EQ(e2e::entries(dir_.path()),
+              (std::vector<std::string>{"a.kerfa", "latin1.kerfa", "out.fifo", "out.txt"}));
 }
 
 TEST_F(CliConversion, ConfirmationFollowsSilentNotPrivate) {
