@@ -21,6 +21,18 @@ struct Case {
     std::size_t count;
 };
 
+// Copied out or made in the text's own room, the kept bytes are the same.
+void expect_elided(const Case& c) {
+    const auto result = elide_private(kText, c.start, c.end, c.spans);
+    EXPECT_EQ(result.text, c.kept) << c.what;
+    EXPECT_EQ(result.count, c.count) << c.what;
+    std::string in_place(kText);
+    EXPECT_EQ(kerfa_source_map::elide::elide_private_in_place(in_place, c.start, c.end, c.spans),
+              c.count)
+        << c.what;
+    EXPECT_EQ(in_place, c.kept) << c.what;
+}
+
 TEST(ElidePrivate, CutsSpansOverlappingTheRange) {
     const std::vector<Case> cases = {
         {"no spans", 0, 20, {}, "0123456789abcdefghij", 0},
@@ -58,9 +70,7 @@ TEST(ElidePrivate, CutsSpansOverlappingTheRange) {
         {"span at the text's end", 0, 20, {{17, 20}}, "0123456789abcdefg", 1},
     };
     for (const Case& c : cases) {
-        const auto result = elide_private(kText, c.start, c.end, c.spans);
-        EXPECT_EQ(result.text, c.kept) << c.what;
-        EXPECT_EQ(result.count, c.count) << c.what;
+        expect_elided(c);
     }
 }
 
@@ -96,9 +106,7 @@ TEST(ElidePrivate, ClampsUnsoundOffsets) {
          2},
     };
     for (const Case& c : cases) {
-        const auto result = elide_private(kText, c.start, c.end, c.spans);
-        EXPECT_EQ(result.text, c.kept) << c.what;
-        EXPECT_EQ(result.count, c.count) << c.what;
+        expect_elided(c);
     }
 }
 

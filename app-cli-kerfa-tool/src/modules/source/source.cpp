@@ -67,7 +67,7 @@ types::CommandResult run_source(std::string_view path, std::optional<std::string
     if (!shared::utils::file_exists(path)) {
         return std::unexpected(types::ExitError(fmt::format("File not found: {}", path)));
     }
-    const auto text = shared::utils::read_utf8_file(path);
+    auto text = shared::utils::read_utf8_file(path);
     if (!text) {
         return std::unexpected(types::ExitError(fmt::format("{}: {}", path, text.error())));
     }
@@ -94,11 +94,12 @@ types::CommandResult run_source(std::string_view path, std::optional<std::string
             std::string_view(*text).substr(range.first, range.second - range.first));
         return {};
     }
-    const auto kept =
-        kerfa_source_map::elide::elide_private(*text, range.first, range.second, map.private_spans);
-    shared::utils::write_stdout(kept.text);
-    if (kept.count > 0 && !silent) {
-        print_notice(kept.count);
+    // The text is needed no more: the kept bytes take its room instead of a copy's.
+    const std::size_t elided = kerfa_source_map::elide::elide_private_in_place(
+        *text, range.first, range.second, map.private_spans);
+    shared::utils::write_stdout(*text);
+    if (elided > 0 && !silent) {
+        print_notice(elided);
     }
     return {};
 }

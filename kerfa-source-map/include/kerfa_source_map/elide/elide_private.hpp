@@ -21,4 +21,9 @@ struct ElidedText {
 ElidedText elide_private(std::string_view text, std::size_t start, std::size_t end,
                          std::span<const types::ByteSpan> private_spans);
 
+// The same bytes in the text's own room, for a caller that needs the whole text no more: the
+// text becomes them, and the count is returned.
+std::size_t elide_private_in_place(std::string& text, std::size_t start, std::size_t end,
+                                   std::span<const types::ByteSpan> private_spans);
+
 }  // namespace kerfa_source_map::elide
