@@ -57,6 +57,19 @@ auto find_lowered(const Table& table, std::string_view text) {
     return table.find(lowered.view());
 }
 
+// Short ASCII words, nearly all of them, are lower-cased as a key and found by it.
+template <class V, std::size_t N>
+const V* find_lowered(const names::NameTable<V, N>& table, std::string_view text) {
+    if (text.size() <= names::NameKey::kExact) {
+        const names::NameKey key = names::NameKey::of(text);
+        if (key.is_ascii()) {
+            return table.find(key.lowered());
+        }
+    }
+    LoweredText lowered(text);
+    return table.find(lowered.view());
+}
+
 template <std::size_t N>
 Attribute boolean_in(const names::NameTable<bool, N>& map, std::string_view text) {
     if (const bool* value = find_lowered(map, text)) {

@@ -173,6 +173,24 @@ bool is_element_color(std::string_view name) {
     return type;
 }
 
+// Any name that the table does not hold as short ASCII.
+[[gnu::noinline]] KerfaElementType get_other(const ElementTable& table, std::string_view name) {
+    // Names of the map are short ASCII: such a name is lower-cased on the stack as it is checked,
+    // anything else through the full Unicode mapping.
+    char buffer[32];
+    if (name.size() > sizeof buffer) {
+        return get_lowered(table, name, shared::utils::to_lowercase(name));
+    }
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            return get_lowered(table, name, shared::utils::to_lowercase(name));
+        }
+        buffer[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return get_lowered(table, name, std::string_view(buffer, name.size()));
+}
+
 }  // namespace
 
 std::optional<KerfaElementType> ElementTable::find(std::string_view name) const {
@@ -197,20 +215,17 @@ const ElementTable& element_table() {
 }
 
 KerfaElementType ElementLookup::get(const ElementTable& table, std::string_view name) {
-    // Names of the map are short ASCII: such a name is lower-cased on the stack as it is checked,
-    // anything else through the full Unicode mapping.
-    char buffer[32];
-    if (name.size() > sizeof buffer) {
-        return get_lowered(table, name, shared::utils::to_lowercase(name));
-    }
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        const char c = name[i];
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            return get_lowered(table, name, shared::utils::to_lowercase(name));
+    // Nearly every name is one of the table's, short ASCII: lower-cased as a key, a word at a
+    // time, and found by comparing keys.
+    if (name.size() <= names::NameKey::kExact) {
+        const names::NameKey key = names::NameKey::of(name);
+        if (key.is_ascii()) {
+            if (const Code* code = kNames.find(key.lowered())) {
+                return type_of(*code);
+            }
         }
-        buffer[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
     }
-    return get_lowered(table, name, std::string_view(buffer, name.size()));
+    return get_other(table, name);
 }
 
 }  // namespace kerfa_parser_kerfa::elements
