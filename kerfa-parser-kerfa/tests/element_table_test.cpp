@@ -7,7 +7,9 @@
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "elements/element_lookup.hpp"
@@ -214,6 +216,46 @@ TEST(ElementTableTest, LookupsByNameAsWritten) {
                   lookup.type);
     }
     EXPECT_EQ(&elements::element_table(), &elements::element_table());  // built once
+}
+
+// Names are matched a word at a time: a name written in capitals is still found, and a name one
+// byte away from a table name (the bytes around the letters included) is not taken for it.
+TEST(ElementTableTest, NamesOneByteApartAreToldApart) {
+    const auto ascii_lower = [](std::string text) {
+        for (char& c : text) {
+            c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        }
+        return text;
+    };
+    std::set<std::string> all;
+    for (const Names& entry : vocabulary()) {
+        all.insert(entry.names.begin(), entry.names.end());
+    }
+    for (std::size_t value = 0; value < kerfa_content::data::attributes::NAMED_COLOR_COUNT;
+         ++value) {
+        for (const std::string& name : element_color_names(static_cast<NamedColor>(value))) {
+            all.insert(name);
+        }
+    }
+    const elements::ElementTable& table = elements::element_table();
+    for (const Names& entry : vocabulary()) {
+        for (const std::string& name : entry.names) {
+            std::string upper = name;
+            for (char& c : upper) {
+                c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+            }
+            EXPECT_EQ(describe(ElementLookup::get(table, upper)), entry.type) << upper;
+            for (std::size_t i = 0; i < name.size(); ++i) {
+                for (const char c : std::string_view("@[`{AZaz-\x7f\x01")) {
+                    std::string near = name;
+                    near[i] = c;
+                    if (!all.contains(ascii_lower(near))) {
+                        EXPECT_EQ(describe(ElementLookup::get(table, near)), "unknown") << near;
+                    }
+                }
+            }
+        }
+    }
 }
 
 // Sets a Turkish locale, compiling it into a scratch folder when the system has none installed.
