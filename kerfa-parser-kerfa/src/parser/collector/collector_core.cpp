@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <variant>
 
 #include "kerfa_content/data/structure/in_arena.hpp"
 #include "kerfa_content/utils/section.hpp"
@@ -77,10 +78,6 @@ Collector::Data CollectorCore::homed(Data item) {
     return kerfa_content::data::structure::in_arena(*arena_, std::move(item));
 }
 
-void CollectorCore::push(Container container, State state) {
-    stack_.emplace_back(std::move(container), std::move(state), 0, scratch_.size());
-}
-
 void CollectorCore::push_section() {
     Section section;
     section.id = take_id();
@@ -136,7 +133,13 @@ void CollectorCore::add(Data item) {
 
 void CollectorCore::add_block(Block&& block, State state) {
     if (arena_ != nullptr) {
-        push(kerfa_content::data::structure::block_in_arena(*arena_, std::move(block)),
+        // The record goes into its box in the arena and the box into its place on the stack,
+        // with no container between to move from and destroy.
+        push(kerfa_content::data::storage::Box<Block>::in_arena(
+                 *arena_, Block{block.id,
+                                kerfa_content::data::structure::in_arena(
+                                    *arena_, std::move(block.attributes)),
+                                {}}),
              std::move(state));
     } else {
         push(Container(std::move(block)), std::move(state));
@@ -238,10 +241,15 @@ void CollectorCore::complete_current_container() {
     if (stack_.size() < 2) {
         broken("complete_current_container", "only the section is open");
     }
-    // Closed where it stands, so that only the container moves, into its parent's children.
+    // Closed where it stands, so that only the block's box moves, into a container made in its
+    // place among its parent's children.
     ContainerInFlight& closed = stack_.back();
     close_children(closed);
-    scratch_.emplace_back(std::move(closed.container));
+    if (auto* block = std::get_if<kerfa_content::data::storage::Box<Block>>(&closed.container)) {
+        scratch_.emplace_back(std::in_place_type<Container>, std::move(*block));
+    } else {
+        scratch_.emplace_back(std::move(closed.container));
+    }
     stack_.pop_back();
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "kerfa_content/modules/parser/parser.hpp"
@@ -78,7 +79,11 @@ class CollectorCore final : public Collector {
     // The item with what it owns moved into the arena, when there is one.
     Data homed(Data item);
     kerfa_content::data::storage::String to_string(std::string_view text) const;
-    void push(Container container, State state);
+    // Opens a container made in its place on the stack from its record's box (or a container).
+    template <class Record>
+    void push(Record&& record, State state) {
+        stack_.emplace_back(std::forward<Record>(record), std::move(state), 0, scratch_.size());
+    }
     void push_section();
     // Takes the top record off the stack with its children (and the terminators of the spans
     // still open in it) moved from the scratch list into its container.
