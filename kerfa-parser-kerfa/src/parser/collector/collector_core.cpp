@@ -137,8 +137,9 @@ void CollectorCore::add_block(Block&& block, State state) {
         // with no container between to move from and destroy.
         push(kerfa_content::data::storage::Box<Block>::in_arena(
                  *arena_, Block{block.id,
-                                kerfa_content::data::structure::in_arena(
-                                    *arena_, std::move(block.attributes)),
+                                block.attributes ? kerfa_content::data::structure::in_arena(
+                                                       *arena_, std::move(block.attributes))
+                                                 : std::nullopt,
                                 {}}),
              std::move(state));
     } else {
@@ -147,7 +148,13 @@ void CollectorCore::add_block(Block&& block, State state) {
 }
 
 void CollectorCore::add_block_with_id(std::uint16_t kind, State state) {
-    add_block(Block{kind, std::nullopt, {}}, std::move(state));
+    if (arena_ != nullptr) {
+        push(kerfa_content::data::storage::Box<Block>::in_arena(*arena_,
+                                                                Block{kind, std::nullopt, {}}),
+             std::move(state));
+    } else {
+        push(Container(Block{kind, std::nullopt, {}}), std::move(state));
+    }
 }
 
 void CollectorCore::add_container(Container container, State state) {
