@@ -17,6 +17,7 @@ using elements::types::Element;
 using elements::types::KerfaElementType;
 using kerfa_content::data::attributes::Attribute;
 using kerfa_content::data::kinds::BlockKindRecord;
+using kerfa_content::data::kinds::ValueKind;
 using kerfa_content::data::kinds::ValueNeed;
 using kerfa_content::data::structure::Content;
 namespace bk = kerfa_content::data::kinds::block_kind;
@@ -59,6 +60,15 @@ kerfa_content::data::types::Attributes implied_attributes(
     }
     Attribute value = kerfa_content::data::structure::in_arena(*arena, Attribute(alias.attribute));
     return kerfa_content::data::types::Attributes::in_arena(*arena, &value, 1);
+}
+
+// A text value, made in the parse's arena when there is one rather than on the heap and copied.
+Attribute text_value(types::Harness& harness, std::string_view word) {
+    if (harness.arena != nullptr) {
+        return Attribute::string(
+            kerfa_content::data::storage::String::in_arena(*harness.arena, word));
+    }
+    return Attribute::str(word);
 }
 
 }  // namespace
@@ -118,8 +128,10 @@ void ElementBuilder::add_first_attribute(types::Harness& harness, std::string_vi
                     collector.report_unexpected_attribute(line, type.kind->name, word);
                     return;
                 }
-                auto attribute = attributes::to_attribute_actual(harness.attribute_lookup,
-                                                                 type.kind->value_kind, word);
+                auto attribute = type.kind->value_kind == ValueKind::Text
+                                     ? text_value(harness, word)
+                                     : attributes::to_attribute_actual(harness.attribute_lookup,
+                                                                       type.kind->value_kind, word);
                 if (!attribute) {
                     invalid = true;
                     collector.report_unexpected_attribute(line, type.kind->name, word);
@@ -134,7 +146,7 @@ void ElementBuilder::add_first_attribute(types::Harness& harness, std::string_vi
                 push(harness, harness.attribute_lookup.checked(word));
             } else if constexpr (std::is_same_v<T, KerfaElementType::Image> ||
                                  std::is_same_v<T, KerfaElementType::Unknown>) {
-                push(harness, Attribute::str(word));
+                push(harness, text_value(harness, word));
             } else if constexpr (std::is_same_v<T, KerfaElementType::Divider>) {
                 collector.report_unexpected_attribute(line, DIVIDER_NAME, word);
             } else if constexpr (std::is_same_v<T, KerfaElementType::HtmlBlock>) {
@@ -155,7 +167,7 @@ void ElementBuilder::add_later_attribute(types::Harness& harness, std::string_vi
     if (const auto* block = element_type.get_if<KerfaElementType::Block>()) {
         const auto id = block->kind->id;
         if (id == bk::BULLET) {
-            push(harness, Attribute::str(word));  // the list's start
+            push(harness, text_value(harness, word));  // the list's start
         } else if (id == bk::TABLE || id == bk::TABLE_HEADING) {
             if (auto attribute = to_block_attribute(harness, *block->kind, word)) {
                 push(harness, std::move(*attribute));
@@ -166,7 +178,7 @@ void ElementBuilder::add_later_attribute(types::Harness& harness, std::string_vi
     if (element_type.is<KerfaElementType::Property>() ||
         element_type.is<KerfaElementType::Image>() ||
         element_type.is<KerfaElementType::Unknown>()) {
-        push(harness, Attribute::str(word));
+        push(harness, text_value(harness, word));
     }
 }
 

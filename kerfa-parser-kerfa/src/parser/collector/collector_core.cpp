@@ -196,7 +196,14 @@ void CollectorCore::add_line_break(bool carriage_return) {
 
 void CollectorCore::add_property(Property property) {
     ContainerInFlight& current = top("add_property");
-    scratch_.push_back(homed(std::move(property)));
+    // The builder boxes its properties in the arena with all they hold: those join as they are.
+    const bool in_arena =
+        property.index() == 0 ? std::get<0>(property).in_arena() : std::get<1>(property).in_arena();
+    if (in_arena) {
+        scratch_.emplace_back(std::move(property));
+    } else {
+        scratch_.push_back(homed(std::move(property)));
+    }
     ++current.open_properties;
 }
 
