@@ -64,7 +64,8 @@ void CollectorCore::append(Data item, const char* operation) {
     scratch_.push_back(homed(std::move(item)));
 }
 
-kerfa_content::data::storage::String CollectorCore::to_string(std::string_view text) const {
+// Inline: it makes every text of the parse.
+inline kerfa_content::data::storage::String CollectorCore::to_string(std::string_view text) const {
     if (arena_ == nullptr) {
         return kerfa_content::data::storage::String(text);
     }
@@ -100,7 +101,9 @@ void CollectorCore::close_children(ContainerInFlight& closed) {
     for (; closed.open_properties > 0; --closed.open_properties) {
         scratch_.emplace_back(PropertyTerminator{});
     }
-    auto& children = closed.container.children();
+    // Nearly every container closed is a block: its children are reached without a call.
+    auto* block = std::get_if<kerfa_content::data::storage::Box<Block>>(&closed.container);
+    DataList& children = block != nullptr ? (*block)->children : closed.container.children();
     if (arena_ != nullptr && children.empty()) {
         children = DataList::take_into_arena(*arena_, scratch_, closed.first_child);
         if (closed.holds_heap_items) {
@@ -167,6 +170,13 @@ void CollectorCore::add_container(Container container, State state) {
 }
 
 void CollectorCore::add_content(Content content) {
+    // A check box or a divider owns nothing: it joins as it is.
+    if (std::holds_alternative<Content::Check>(content) ||
+        std::holds_alternative<Content::DividerLine>(content)) {
+        top("add_content");
+        scratch_.emplace_back(std::move(content));
+        return;
+    }
     append(std::move(content), "add_content");
 }
 
