@@ -28,7 +28,8 @@ Element build_block(types::Harness& harness, types::ElementBuilderPartial partia
         harness.collector->report_missing_attribute(harness.line, partial.name);
         return build_invalid_element(harness, std::move(partial));
     }
-    if (harness.arena != nullptr) {
+    // Values pushed in the arena are already there, in a list nobody changed since.
+    if (harness.arena != nullptr && partial.attributes && !partial.attributes->is_pristine()) {
         partial.attributes =
             kerfa_content::data::structure::in_arena(*harness.arena, std::move(partial.attributes));
     }
@@ -43,9 +44,16 @@ Element build_property(types::Harness& harness, types::ElementBuilderPartial par
         return build_invalid_element(harness, std::move(partial));
     }
     const bool needs_content = kind.need == ValueNeed::Content && !partial.attributes;
-    return Element::Property{kerfa_content::data::structure::boxed(
-        harness.arena, kerfa_content::data::types::PropertyElement{
-                           kind.id, std::move(partial.attributes), needs_content})};
+    kerfa_content::data::types::PropertyElement element{kind.id, std::move(partial.attributes),
+                                                        needs_content};
+    // Values pushed in the arena are already there: the record alone is boxed in it.
+    if (harness.arena != nullptr && (!element.attributes || element.attributes->is_pristine())) {
+        return Element::Property{kerfa_content::data::storage::Box<
+            kerfa_content::data::types::PropertyElement>::in_arena(*harness.arena,
+                                                                   std::move(element))};
+    }
+    return Element::Property{
+        kerfa_content::data::structure::boxed(harness.arena, std::move(element))};
 }
 
 Element build_invalid_element(types::Harness& /*harness*/, types::ElementBuilderPartial partial) {

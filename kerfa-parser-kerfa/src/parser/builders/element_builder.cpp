@@ -71,6 +71,16 @@ Attribute text_value(types::Harness& harness, std::string_view word) {
     return Attribute::str(word);
 }
 
+// Values that own no heap memory, as most words become: they need no move into the arena.
+bool holds_nothing_on_heap(const Attribute& attribute) {
+    if (const auto* text = std::get_if<Attribute::String>(&attribute)) {
+        return !text->text.on_heap();
+    }
+    return std::holds_alternative<Attribute::Boolean>(attribute) ||
+           std::holds_alternative<Attribute::Bullet>(attribute) ||
+           std::holds_alternative<Attribute::Integer>(attribute);
+}
+
 }  // namespace
 
 // The type is made in its place: no temporary to move from and destroy. Nothing may be thrown
@@ -96,8 +106,12 @@ void ElementBuilder::push(types::Harness& harness, Attribute attribute) {
         attributes.emplace();
     }
     if (harness.arena != nullptr) {
-        attributes->emplace_back_in(*harness.arena, kerfa_content::data::structure::in_arena(
-                                                        *harness.arena, std::move(attribute)));
+        if (holds_nothing_on_heap(attribute)) {
+            attributes->emplace_back_in(*harness.arena, std::move(attribute));
+        } else {
+            attributes->emplace_back_in(*harness.arena, kerfa_content::data::structure::in_arena(
+                                                            *harness.arena, std::move(attribute)));
+        }
     } else {
         attributes->push_back(std::move(attribute));
     }

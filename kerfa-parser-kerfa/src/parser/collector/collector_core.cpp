@@ -137,12 +137,14 @@ void CollectorCore::add(Data item) {
 void CollectorCore::add_block(Block&& block, State state) {
     if (arena_ != nullptr) {
         // The record goes into its box in the arena and the box into its place on the stack,
-        // with no container between to move from and destroy.
+        // with no container between to move from and destroy. Attributes the builder made in
+        // the arena, in a list nobody changed since, stay as they are.
         push(kerfa_content::data::storage::Box<Block>::in_arena(
                  *arena_, Block{block.id,
-                                block.attributes ? kerfa_content::data::structure::in_arena(
-                                                       *arena_, std::move(block.attributes))
-                                                 : std::nullopt,
+                                block.attributes && !block.attributes->is_pristine()
+                                    ? kerfa_content::data::structure::in_arena(
+                                          *arena_, std::move(block.attributes))
+                                    : std::move(block.attributes),
                                 {}}),
              std::move(state));
     } else {
