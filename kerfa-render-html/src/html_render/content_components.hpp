@@ -33,7 +33,7 @@ class RenderActualHtml final : public kerfa_render_core_static::modules::RenderH
 // escaped for the attribute. An image without a path writes nothing.
 class RenderActualImage final : public kerfa_render_core_static::modules::RenderImage {
   public:
-    explicit RenderActualImage(std::string path_prefix) : path_prefix_(std::move(path_prefix)) {}
+    explicit RenderActualImage(std::string path_prefix);
 
     void render(const kerfa_render_core_static::modules::Source& source,
                 std::string& out) const override;
@@ -42,6 +42,8 @@ class RenderActualImage final : public kerfa_render_core_static::modules::Render
 
   private:
     std::string path_prefix_;
+    // The prefix as it is written, escaped once for every image.
+    std::string escaped_prefix_;
 };
 
 // Text with "&", "<" and ">" escaped; quotes stay.

@@ -100,6 +100,9 @@ TEST(HtmlPage, ImagesAreLookedForInTheDocumentsFolder) {
         {Source::file("a.png"), "q\" onload=\"alert(1)/",
          "<img src=\"q&quot; onload=&quot;alert(1)/a.png\" />"},
         {Source::file(""), "d/", "<img src=\"d/\" />"},
+        {Source::file("caf\xC3\xA9.png"), "d/", "<img src=\"d/caf\xC3\xA9.png\" />"},
+        {Source::file("a\xFF<b\xC3.png"), "d/",
+         "<img src=\"d/a\xEF\xBF\xBD&lt;b\xEF\xBF\xBD.png\" />"},
         {Source(), "d/", ""},
     };
     for (const Case& c : cases) {
