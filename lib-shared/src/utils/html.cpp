@@ -54,11 +54,33 @@ unsigned special_mask(const char* at) {
 }
 #endif
 
+std::uint64_t load_half_word(const char* at) {
+    std::uint32_t half = 0;
+    std::memcpy(&half, at, sizeof half);
+    return half;
+}
+
+// Whether the fewer than eight bytes of [at, end) may hold one to escape, tested as one word:
+// from four bytes on, the four that begin them and the four that end them; below, the first, the
+// middle and the last, the rest of the word a letter.
+bool short_may_hold_special(const char* at, const char* end) {
+    const auto left = static_cast<std::size_t>(end - at);
+    std::uint64_t word = 0;
+    if (left >= 4) {
+        word = load_half_word(at) | (load_half_word(end - 4) << 32);
+    } else {
+        word = (kOnes * 'x') << 24 | static_cast<unsigned char>(at[0]) |
+               static_cast<std::uint64_t>(static_cast<unsigned char>(at[left / 2])) << 8 |
+               static_cast<std::uint64_t>(static_cast<unsigned char>(end[-1])) << 16;
+    }
+    return may_hold_special(word);
+}
+
 // The first byte to escape in [at, end), or end; the text begins at `start`, so that its tail
 // can be read as a whole chunk ending at `end`. Most texts hold none: they are read a chunk at a
 // time and their bytes are looked at one by one only where a chunk may hold one.
 template <bool Quotes>
-const char* next_special(const char* start, const char* at, const char* end) {
+inline const char* next_special(const char* start, const char* at, const char* end) {
 #if defined(__SSE2__)
     for (; end - at >= 16; at += 16) {
         if (const unsigned mask = special_mask<Quotes>(at); mask != 0) {
@@ -82,9 +104,14 @@ const char* next_special(const char* start, const char* at, const char* end) {
         }
     }
 #endif
-    // Fewer bytes left than a chunk: the word at `at` and the word ending the text cover them.
-    const bool head_clean = end - at < 8 || !may_hold_special(load_word(at));
-    if (head_clean && end - start >= 8 && !may_hold_special(load_word(end - 8))) {
+    if (at == end) {
+        return end;
+    }
+    // Fewer bytes left than a chunk: two words cover them, or one made of a few of them.
+    const bool clean =
+        end - at >= 8 ? !may_hold_special(load_word(at)) && !may_hold_special(load_word(end - 8))
+                      : !short_may_hold_special(at, end);
+    if (clean) {
         return end;
     }
     while (at != end && !is_special<Quotes>(*at)) {
