@@ -153,24 +153,4 @@ RenderActualStandaloneHeading::RenderActualStandaloneHeading()
     : RenderTableOpening(
           {"RenderActualStandaloneHeading", "<table><thead", "</thead></table>", "pad-t1"}) {}
 
-void RenderTableCell::start(const modules::Block& block, std::string& out) const {
-    out += block.children.empty() ? tags().start_empty : tags().start;
-}
-
-void RenderTableCell::end(const modules::Block&, std::string& out) const {
-    out += tags().end;
-}
-
-RenderActualTableRow::RenderActualTableRow()
-    : RenderTableCell({"RenderActualTableRow", "<tr>", "<tr><td>\n</td>", "</tr>"}) {}
-
-RenderActualTableEntry::RenderActualTableEntry()
-    : RenderTableCell({"RenderActualTableEntry", "<td>", "<td>\n", "</td>"}) {}
-
-RenderActualTableHeadingRow::RenderActualTableHeadingRow()
-    : RenderTableCell({"RenderActualTableHeadingRow", "<tr>", "<tr><th>\n</th>", "</tr>"}) {}
-
-RenderActualTableHeadingEntry::RenderActualTableHeadingEntry()
-    : RenderTableCell({"RenderActualTableHeadingEntry", "<th>", "<th>\n", "</th>"}) {}
-
 }  // namespace kerfa_render_html::html_render

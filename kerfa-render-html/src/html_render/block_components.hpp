@@ -87,48 +87,61 @@ class RenderActualStandaloneHeading final : public RenderTableOpening {
     RenderActualStandaloneHeading();
 };
 
-struct CellTags {
-    std::string_view type_name;
-    std::string_view start;
-    std::string_view start_empty;  // for a block without children
-    std::string_view end;
-};
-
 // Rows and entries of tables and table headings. An entry without children still holds a line
-// feed, and a row without children gets one such entry, so empty cells keep their height.
-class RenderTableCell : public RenderWithTags<CellTags> {
+// feed, and a row without children gets one such entry, so empty cells keep their height. Tags
+// holds the type's name (its debug text) and the texts, as constants: most blocks of a table are
+// cells, and a text whose length is known is copied without a call.
+template <class Tags>
+class RenderTableCell final : public kerfa_render_core_static::modules::RenderBlock {
   public:
+    std::string debug_text() const override { return std::string(Tags::kTypeName); }
     void start(const kerfa_render_core_static::modules::Block& block,
-               std::string& out) const override;
-    void end(const kerfa_render_core_static::modules::Block& block,
-             std::string& out) const override;
-
-  protected:
-    using RenderWithTags::RenderWithTags;
+               std::string& out) const override {
+        if (block.children.empty()) {
+            out += Tags::kStartEmpty;
+        } else {
+            out += Tags::kStart;
+        }
+    }
+    void end(const kerfa_render_core_static::modules::Block&, std::string& out) const override {
+        out += Tags::kEnd;
+    }
 };
 
 // "<tr>", or "<tr><td>\n</td>" without children ... "</tr>".
-class RenderActualTableRow final : public RenderTableCell {
-  public:
-    RenderActualTableRow();
+struct TableRowTags {
+    static constexpr std::string_view kTypeName = "RenderActualTableRow";
+    static constexpr std::string_view kStart = "<tr>";
+    static constexpr std::string_view kStartEmpty = "<tr><td>\n</td>";
+    static constexpr std::string_view kEnd = "</tr>";
 };
+using RenderActualTableRow = RenderTableCell<TableRowTags>;
 
 // "<td>", or "<td>\n" without children ... "</td>".
-class RenderActualTableEntry final : public RenderTableCell {
-  public:
-    RenderActualTableEntry();
+struct TableEntryTags {
+    static constexpr std::string_view kTypeName = "RenderActualTableEntry";
+    static constexpr std::string_view kStart = "<td>";
+    static constexpr std::string_view kStartEmpty = "<td>\n";
+    static constexpr std::string_view kEnd = "</td>";
 };
+using RenderActualTableEntry = RenderTableCell<TableEntryTags>;
 
 // "<tr>", or "<tr><th>\n</th>" without children ... "</tr>".
-class RenderActualTableHeadingRow final : public RenderTableCell {
-  public:
-    RenderActualTableHeadingRow();
+struct TableHeadingRowTags {
+    static constexpr std::string_view kTypeName = "RenderActualTableHeadingRow";
+    static constexpr std::string_view kStart = "<tr>";
+    static constexpr std::string_view kStartEmpty = "<tr><th>\n</th>";
+    static constexpr std::string_view kEnd = "</tr>";
 };
+using RenderActualTableHeadingRow = RenderTableCell<TableHeadingRowTags>;
 
 // "<th>", or "<th>\n" without children ... "</th>".
-class RenderActualTableHeadingEntry final : public RenderTableCell {
-  public:
-    RenderActualTableHeadingEntry();
+struct TableHeadingEntryTags {
+    static constexpr std::string_view kTypeName = "RenderActualTableHeadingEntry";
+    static constexpr std::string_view kStart = "<th>";
+    static constexpr std::string_view kStartEmpty = "<th>\n";
+    static constexpr std::string_view kEnd = "</th>";
 };
+using RenderActualTableHeadingEntry = RenderTableCell<TableHeadingEntryTags>;
 
 }  // namespace kerfa_render_html::html_render

@@ -30,7 +30,11 @@ class RenderActualLineBreak final : public kerfa_render_core_static::modules::Re
   public:
     void render(const kerfa_render_core_static::modules::LineBreak& line_break,
                 std::string& out) const override {
-        out += line_break.carriage_return ? "\r\n" : "\n";
+        if (line_break.carriage_return) {
+            out += "\r\n";
+        } else {
+            out += '\n';
+        }
     }
 };
 

@@ -9,9 +9,9 @@ namespace {
 
 template <typename Integer>
 void append_decimal(std::string& out, Integer value) {
-    std::array<char, 24> digits{};
+    std::array<char, 24> digits;
     const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value);
-    out.append(digits.data(), result.ptr);
+    out.append(digits.data(), static_cast<std::size_t>(result.ptr - digits.data()));
 }
 
 }  // namespace
