@@ -186,5 +186,28 @@ TEST(RenderElementTemplates, RenderTheirPartListsAndDescribeThemselves) {
     EXPECT_EQ(RenderNoopProperty().debug_text(), "RenderNoopProperty");
 }
 
+// Templates without values are written from their joined text: the same bytes as part by part.
+TEST(RenderElementTemplates, FixedTemplatesWriteWhatTheirPartsWrite) {
+    EXPECT_EQ(fixed_text(std::vector<RenderPart>{RenderPart::text("<p"), RenderPart::EndDiv{},
+                                                 RenderPart::EndSpan{}, RenderPart::text(">")}),
+              "<p</div></span>>");
+    EXPECT_EQ(fixed_text(std::vector<RenderPart>{}), "");
+    EXPECT_EQ(fixed_text(std::vector<RenderPart>{RenderPart::text("<"), RenderPart::Attribute{}}),
+              std::nullopt);
+    EXPECT_EQ(fixed_text(std::vector<RenderPart>{RenderPart::with("<i ", ">")}), std::nullopt);
+
+    const RenderElementBlock block({RenderPart::text("<li>")}, {RenderPart::EndDiv{}});
+    const RenderElementProperty span({RenderPart::text("<b>")}, {RenderPart::EndSpan{}});
+    const modules::Block b{0, attrs({Attribute::str("x")}), {}};
+    const modules::PropertyElement element{0, attrs({Attribute::str("x")}), true};
+    std::string out;
+    block.start(b, out);
+    span.start(element, out);
+    span.start_with_content(element, "ignored", out);
+    span.end(element, out);
+    block.end(b, out);
+    EXPECT_EQ(out, "<li><b><b></span></div>");
+}
+
 }  // namespace
 }  // namespace kerfa_render_core_static::components

@@ -4,6 +4,16 @@
 
 namespace kerfa_render_core_static::components {
 
+RenderElementBlock::RenderElementBlock(std::vector<RenderPart> start, std::vector<RenderPart> end,
+                                       std::vector<RenderPart> separator_start,
+                                       std::vector<RenderPart> separator_end)
+    : start_(std::move(start)),
+      end_(std::move(end)),
+      separator_start_(std::move(separator_start)),
+      separator_end_(std::move(separator_end)),
+      fixed_start_(fixed_text(start_)),
+      fixed_end_(fixed_text(end_)) {}
+
 std::string RenderElementBlock::debug_text() const {
     return fmt::format(
         "RenderElementBlock {{ start: {}, end: {}, separator_start: {}, separator_end: {} }}",
@@ -12,18 +22,33 @@ std::string RenderElementBlock::debug_text() const {
 }
 
 void RenderElementBlock::start(const modules::Block& block, std::string& out) const {
+    if (fixed_start_) {
+        out += *fixed_start_;
+        return;
+    }
     render_parts(start_, block.attributes, out);
 }
 
 void RenderElementBlock::end(const modules::Block& block, std::string& out) const {
+    if (fixed_end_) {
+        out += *fixed_end_;
+        return;
+    }
     render_parts(end_, block.attributes, out);
 }
 
+// Most blocks have no separators, and the walk asks for them around every block.
 void RenderElementBlock::between_start(const modules::Block& block, std::string& out) const {
+    if (separator_start_.empty()) {
+        return;
+    }
     render_parts(separator_start_, block.attributes, out);
 }
 
 void RenderElementBlock::between_end(const modules::Block& block, std::string& out) const {
+    if (separator_end_.empty()) {
+        return;
+    }
     render_parts(separator_end_, block.attributes, out);
 }
 

@@ -155,6 +155,21 @@ std::string RenderPart::debug_text() const {
         static_cast<const variant&>(*this));
 }
 
+std::optional<std::string> fixed_text(std::span<const RenderPart> parts) {
+    std::string text;
+    for (const RenderPart& part : parts) {
+        if (const auto* piece = std::get_if<RenderPart::Static>(&part)) {
+            text += piece->text;
+        } else if (std::holds_alternative<RenderPart::EndDiv>(part) ||
+                   std::holds_alternative<RenderPart::EndSpan>(part)) {
+            part.render(std::nullopt, text);
+        } else {
+            return std::nullopt;
+        }
+    }
+    return text;
+}
+
 // Fixed texts, most parts of most templates, are appended here without a visit.
 void render_parts(std::span<const RenderPart> parts, const OptionalAttributes& attributes,
                   std::string& out) {

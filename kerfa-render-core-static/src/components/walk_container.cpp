@@ -160,10 +160,14 @@ class Walk {
     }
 
   private:
+    // Most lists and line breaks close no line: the test stays where it is asked.
     void close_line(ListState& state) {
-        if (state.open_line == nullptr) {
-            return;
+        if (state.open_line != nullptr) {
+            end_line(state);
         }
+    }
+
+    void end_line(ListState& state) {
         const ComponentSet& set = *state.set;
         if (const auto* heading = std::get_if<LineProperty::Heading>(state.open_line)) {
             component(set.heading, "heading").end(*heading, *out_);
@@ -181,7 +185,7 @@ class Walk {
                 [&](const Container&) {
                     shared::utils::internal_fault("A container was walked as a leaf.");
                 },
-                [&](const Content& content) { write_content(set, content, place(state)); },
+                [&](const Content& content) { write_content(set, content, state); },
                 [&](const LineProperty& line) {
                     if (lookup_.close_replaced_lines) {
                         close_line(state);
@@ -208,8 +212,7 @@ class Walk {
         return {state.block, state.open_elements > 0};
     }
 
-    void write_content(const ComponentSet& set, const Content& content,
-                       const modules::LinePlace& where) {
+    void write_content(const ComponentSet& set, const Content& content, const ListState& state) {
         std::visit(Overloaded{
                        [&](const Content::Check& check) {
                            component(set.check, "check").render(check.checked, *out_);
@@ -218,7 +221,7 @@ class Walk {
                            component(set.divider_line, "divider line").render(*out_);
                        },
                        [&](const Content::Html& html) {
-                           component(set.html, "html").render_at(html.text, where, *out_);
+                           component(set.html, "html").render_at(html.text, place(state), *out_);
                        },
                        [&](const Content::Image& image) {
                            component(set.image, "image").render(image.source, *out_);
@@ -234,6 +237,7 @@ class Walk {
                    ListState& state) {
         const ComponentSet& set = *state.set;
         if (const PropertyElement* element = property.as_element()) {
+            ++state.open_elements;
             const modules::RenderProperty& comp = set.property(element->id);
             if (element->needs_content) {
                 std::string_view content;
@@ -254,7 +258,6 @@ class Walk {
             shared::utils::internal_fault("An emptied property reached the writer.");
         }
         spans_.push_back(&property);
-        state.open_elements += property.as_element() != nullptr ? 1 : 0;
     }
 
     void close_span(ListState& state) {
@@ -263,9 +266,9 @@ class Walk {
         }
         const Property& property = *spans_.back();
         spans_.pop_back();
-        state.open_elements -= property.as_element() != nullptr ? 1 : 0;
         const ComponentSet& set = *state.set;
         if (const PropertyElement* element = property.as_element()) {
+            --state.open_elements;
             set.property(element->id).end(*element, *out_);
         } else {
             component(set.invalid_element, "invalid element").end(*property.as_invalid(), *out_);

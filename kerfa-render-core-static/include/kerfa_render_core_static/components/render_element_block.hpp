@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,11 +15,7 @@ class RenderElementBlock final : public modules::RenderBlock {
   public:
     RenderElementBlock(std::vector<RenderPart> start, std::vector<RenderPart> end,
                        std::vector<RenderPart> separator_start = {},
-                       std::vector<RenderPart> separator_end = {})
-        : start_(std::move(start)),
-          end_(std::move(end)),
-          separator_start_(std::move(separator_start)),
-          separator_end_(std::move(separator_end)) {}
+                       std::vector<RenderPart> separator_end = {});
 
     std::string debug_text() const override;
     void start(const modules::Block& block, std::string& out) const override;
@@ -36,6 +33,9 @@ class RenderElementBlock final : public modules::RenderBlock {
     std::vector<RenderPart> end_;
     std::vector<RenderPart> separator_start_;
     std::vector<RenderPart> separator_end_;
+    // start and end when they write no value: most blocks have fixed tags.
+    std::optional<std::string> fixed_start_;
+    std::optional<std::string> fixed_end_;
 };
 
 }  // namespace kerfa_render_core_static::components

@@ -114,6 +114,10 @@ const kerfa_content::data::attributes::Attribute* valid_first_attribute(
 std::optional<std::string_view> first_attribute_text(const OptionalAttributes& attributes,
                                                      std::string& scratch);
 
+// The text of a list made only of fixed texts (Static, EndDiv, EndSpan), joined; none when a part
+// writes a value. Components keep it to write such a list in one append.
+std::optional<std::string> fixed_text(std::span<const RenderPart> parts);
+
 // Every part of a list in order.
 void render_parts(std::span<const RenderPart> parts, const OptionalAttributes& attributes,
                   std::string& out);
