@@ -103,6 +103,15 @@ TEST(WalkContainer, GivesSpanTextOnlyToComponentsThatReadIt) {
                          text("z"));
          },
          "D:p22.content[a];D:inv.q.start;D:t[a];D:inv.q.end;D:p22.end;D:t[z];"},
+        {"a span holding one text alone, before, inside and after spans holding more",
+         [] {
+             return list(open_content(28), text("a"), close(), open_content(28), text("b"),
+                         open_content(22), text("c"), close(), close(), open_content(22),
+                         html("<i>"), close(), open_content(22), text("d"), close());
+         },
+         "D:p28.content[a];D:t[a];D:p28.end;D:p28.content[b];D:t[b];D:p22.content[c];D:t[c];"
+         "D:p22.end;D:p28.end;D:p22.content[<i>];D:t[<i>];D:p22.end;D:p22.content[d];D:t[d];"
+         "D:p22.end;"},
         {"a component that does not read gets no text",
          [] { return list(open_content(27), text("a"), close()); },
          "D:p27.content[];D:t[a];D:p27.end;"},

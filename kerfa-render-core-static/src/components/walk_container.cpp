@@ -208,6 +208,21 @@ class Walk {
             static_cast<const Data::variant&>(items[index]));
     }
 
+    // The text of the span opened at `index` when it holds that one text alone, as most links
+    // without an address do: what SpanContents gives it, without reading the rest of the list.
+    static std::optional<std::string_view> lone_text(std::span<const Data> items,
+                                                     std::size_t index) {
+        if (index + 2 >= items.size() || !items[index + 2].is_terminator()) {
+            return std::nullopt;
+        }
+        const Content* content = items[index + 1].as_content();
+        const auto* text = content != nullptr ? std::get_if<Content::Text>(content) : nullptr;
+        if (text == nullptr) {
+            return std::nullopt;
+        }
+        return std::string_view(text->text);
+    }
+
     static modules::LinePlace place(const ListState& state) {
         return {state.block, state.open_elements > 0};
     }
@@ -242,11 +257,15 @@ class Walk {
             if (element->needs_content) {
                 std::string_view content;
                 if (comp.uses_content()) {
-                    if (!state.has_contents) {
-                        contents_.push_back(SpanContents::compute(items, index, set));
-                        state.has_contents = true;
+                    if (const auto text = lone_text(items, index)) {
+                        content = *text;
+                    } else {
+                        if (!state.has_contents) {
+                            contents_.push_back(SpanContents::compute(items, index, set));
+                            state.has_contents = true;
+                        }
+                        content = contents_.back().take(index);
                     }
-                    content = contents_.back().take(index);
                 }
                 comp.start_with_content(*element, content, *out_);
             } else {
