@@ -186,27 +186,50 @@ TEST(RenderElementTemplates, RenderTheirPartListsAndDescribeThemselves) {
     EXPECT_EQ(RenderNoopProperty().debug_text(), "RenderNoopProperty");
 }
 
-// Templates without values are written from their joined text: the same bytes as part by part.
-TEST(RenderElementTemplates, FixedTemplatesWriteWhatTheirPartsWrite) {
-    EXPECT_EQ(fixed_text(std::vector<RenderPart>{RenderPart::text("<p"), RenderPart::EndDiv{},
-                                                 RenderPart::EndSpan{}, RenderPart::text(">")}),
-              "<p</div></span>>");
-    EXPECT_EQ(fixed_text(std::vector<RenderPart>{}), "");
-    EXPECT_EQ(fixed_text(std::vector<RenderPart>{RenderPart::text("<"), RenderPart::Attribute{}}),
-              std::nullopt);
-    EXPECT_EQ(fixed_text(std::vector<RenderPart>{RenderPart::with("<i ", ">")}), std::nullopt);
-
-    const RenderElementBlock block({RenderPart::text("<li>")}, {RenderPart::EndDiv{}});
-    const RenderElementProperty span({RenderPart::text("<b>")}, {RenderPart::EndSpan{}});
-    const modules::Block b{0, attrs({Attribute::str("x")}), {}};
-    const modules::PropertyElement element{0, attrs({Attribute::str("x")}), true};
-    std::string out;
-    block.start(b, out);
-    span.start(element, out);
-    span.start_with_content(element, "ignored", out);
-    span.end(element, out);
-    block.end(b, out);
-    EXPECT_EQ(out, "<li><b><b></span></div>");
+// A template read once writes what its parts write, part by part, for every kind of value.
+TEST(RenderElementTemplates, JoinedTemplatesWriteWhatTheirPartsWrite) {
+    using Parts = std::vector<RenderPart>;
+    const std::vector<Parts> templates = {
+        {},
+        {RenderPart::text("<p"), RenderPart::EndDiv{}, RenderPart::EndSpan{},
+         RenderPart::text(">")},
+        {RenderPart::text("<a "), RenderPart::Attribute{ValuePolicy::HtmlAttribute},
+         RenderPart::text(">"), RenderPart::EndSpan{}},
+        {RenderPart::EndDiv{}, RenderPart::AttributeOrContent{ValuePolicy::PercentEncoded},
+         RenderPart::text("!")},
+        {RenderPart::text("<div class=\"c\""),
+         RenderPart::with(" style=\"color: ", ";\"", ValuePolicy::CssDeclaration),
+         RenderPart::text(">")},
+        {RenderPart::with("[", "]")},
+    };
+    const std::vector<OptionalAttributes> attribute_sets = {
+        std::nullopt,
+        attrs({}),
+        attrs({Attribute::str("a b&\"<")}),
+        attrs({Attribute::invalid("bad")}),
+        attrs({Attribute(Attribute::Integer{7}), Attribute::str("w")}),
+        attrs({Attribute::color("a0b1c2")}),
+        attrs({Attribute(Attribute::Boolean{true})}),
+    };
+    for (const Parts& parts : templates) {
+        const auto joined = JoinedTemplate::join(parts);
+        ASSERT_TRUE(joined.has_value()) << debug_parts(parts);
+        for (const OptionalAttributes& attributes : attribute_sets) {
+            std::string expected;
+            render_parts(parts, attributes, expected);
+            std::string out;
+            joined->render(attributes, nullptr, out);
+            EXPECT_EQ(out, expected) << debug_parts(parts);
+            for (const std::string_view content : {std::string_view(), std::string_view("x y")}) {
+                expected.clear();
+                render_parts_with_content(parts, attributes, content, expected);
+                out.clear();
+                joined->render(attributes, &content, out);
+                EXPECT_EQ(out, expected) << debug_parts(parts);
+            }
+        }
+    }
+    EXPECT_FALSE(JoinedTemplate::join(Parts{RenderPart::Attribute{}, RenderPart::Attribute{}}));
 }
 
 }  // namespace

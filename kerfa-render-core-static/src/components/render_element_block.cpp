@@ -11,8 +11,8 @@ RenderElementBlock::RenderElementBlock(std::vector<RenderPart> start, std::vecto
       end_(std::move(end)),
       separator_start_(std::move(separator_start)),
       separator_end_(std::move(separator_end)),
-      fixed_start_(fixed_text(start_)),
-      fixed_end_(fixed_text(end_)) {}
+      joined_start_(JoinedTemplate::join(start_)),
+      joined_end_(JoinedTemplate::join(end_)) {}
 
 std::string RenderElementBlock::debug_text() const {
     return fmt::format(
@@ -22,16 +22,16 @@ std::string RenderElementBlock::debug_text() const {
 }
 
 void RenderElementBlock::start(const modules::Block& block, std::string& out) const {
-    if (fixed_start_) {
-        out += *fixed_start_;
+    if (joined_start_) {
+        joined_start_->render(block.attributes, nullptr, out);
         return;
     }
     render_parts(start_, block.attributes, out);
 }
 
 void RenderElementBlock::end(const modules::Block& block, std::string& out) const {
-    if (fixed_end_) {
-        out += *fixed_end_;
+    if (joined_end_) {
+        joined_end_->render(block.attributes, nullptr, out);
         return;
     }
     render_parts(end_, block.attributes, out);

@@ -10,8 +10,8 @@ RenderElementProperty::RenderElementProperty(std::vector<RenderPart> start,
                                              std::vector<RenderPart> end)
     : start_(std::move(start)),
       end_(std::move(end)),
-      fixed_start_(fixed_text(start_)),
-      fixed_end_(fixed_text(end_)) {
+      joined_start_(JoinedTemplate::join(start_)),
+      joined_end_(JoinedTemplate::join(end_)) {
     uses_content_ = std::ranges::any_of(start_, [](const RenderPart& part) {
         return std::holds_alternative<RenderPart::AttributeOrContent>(part);
     });
@@ -23,8 +23,8 @@ std::string RenderElementProperty::debug_text() const {
 }
 
 void RenderElementProperty::start(const modules::PropertyElement& element, std::string& out) const {
-    if (fixed_start_) {
-        out += *fixed_start_;
+    if (joined_start_) {
+        joined_start_->render(element.attributes, nullptr, out);
         return;
     }
     render_parts(start_, element.attributes, out);
@@ -32,16 +32,16 @@ void RenderElementProperty::start(const modules::PropertyElement& element, std::
 
 void RenderElementProperty::start_with_content(const modules::PropertyElement& element,
                                                std::string_view content, std::string& out) const {
-    if (fixed_start_) {
-        out += *fixed_start_;
+    if (joined_start_) {
+        joined_start_->render(element.attributes, &content, out);
         return;
     }
     render_parts_with_content(start_, element.attributes, content, out);
 }
 
 void RenderElementProperty::end(const modules::PropertyElement& element, std::string& out) const {
-    if (fixed_end_) {
-        out += *fixed_end_;
+    if (joined_end_) {
+        joined_end_->render(element.attributes, nullptr, out);
         return;
     }
     render_parts(end_, element.attributes, out);

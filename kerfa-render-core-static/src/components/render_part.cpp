@@ -60,6 +60,16 @@ std::optional<std::string_view> first_attribute_text(const OptionalAttributes& a
     if (const auto* text = std::get_if<kattr::Attribute::String>(first)) {
         return text->text;
     }
+    // The names of fixed sets are viewed where they are kept, as get_attribute_value copies them.
+    if (const auto* color = std::get_if<kattr::Color>(first)) {
+        if (const kattr::NamedColor* named = color->as_name()) {
+            return kattr::name(*named);
+        }
+    } else if (const auto* bullet = std::get_if<kattr::Attribute::Bullet>(first)) {
+        return kattr::name(bullet->style);
+    } else if (const auto* boolean = std::get_if<kattr::Attribute::Boolean>(first)) {
+        return boolean->value ? "true" : "false";
+    }
     scratch = get_attribute_value(*first);
     return scratch;
 }
@@ -155,19 +165,59 @@ std::string RenderPart::debug_text() const {
         static_cast<const variant&>(*this));
 }
 
-std::optional<std::string> fixed_text(std::span<const RenderPart> parts) {
-    std::string text;
+std::optional<JoinedTemplate> JoinedTemplate::join(std::span<const RenderPart> parts) {
+    JoinedTemplate joined;
     for (const RenderPart& part : parts) {
+        std::string& fixed =
+            joined.value_ == Value::None ? joined.before_value_ : joined.after_value_;
         if (const auto* piece = std::get_if<RenderPart::Static>(&part)) {
-            text += piece->text;
-        } else if (std::holds_alternative<RenderPart::EndDiv>(part) ||
-                   std::holds_alternative<RenderPart::EndSpan>(part)) {
-            part.render(std::nullopt, text);
+            fixed += piece->text;
+            joined.without_value_ += piece->text;
+            continue;
+        }
+        if (std::holds_alternative<RenderPart::EndDiv>(part) ||
+            std::holds_alternative<RenderPart::EndSpan>(part)) {
+            part.render(std::nullopt, fixed);
+            part.render(std::nullopt, joined.without_value_);
+            continue;
+        }
+        if (joined.value_ != Value::None) {
+            return std::nullopt;
+        }
+        if (const auto* piece = std::get_if<RenderPart::Attribute>(&part)) {
+            joined.value_ = Value::Attribute;
+            joined.policy_ = piece->policy;
+        } else if (const auto* piece = std::get_if<RenderPart::AttributeOrContent>(&part)) {
+            joined.value_ = Value::AttributeOrContent;
+            joined.policy_ = piece->policy;
+        } else if (const auto* piece = std::get_if<RenderPart::OptionalAttributeWith>(&part)) {
+            joined.value_ = Value::OptionalAttributeWith;
+            joined.policy_ = piece->policy;
+            joined.before_value_ += piece->before;
+            joined.after_value_ += piece->after;
         } else {
             return std::nullopt;
         }
     }
-    return text;
+    return joined;
+}
+
+void JoinedTemplate::render_value(const OptionalAttributes& attributes,
+                                  const std::string_view* content, std::string& out) const {
+    std::string scratch;
+    std::optional<std::string_view> value;
+    if (value_ == Value::AttributeOrContent && content != nullptr) {
+        value = *content;
+    } else {
+        value = first_attribute_text(attributes, scratch);
+    }
+    if (!value) {
+        out += without_value_;
+        return;
+    }
+    out += before_value_;
+    append_value(out, *value, policy_);
+    out += after_value_;
 }
 
 // Fixed texts, most parts of most templates, are appended here without a visit.

@@ -12,7 +12,11 @@ namespace kerfa_render_html::html_render {
 class RenderActualCheck final : public kerfa_render_core_static::modules::RenderCheck {
   public:
     void render(bool checked, std::string& out) const override {
-        out += checked ? "<input type=\"checkbox\" checked>" : "<input type=\"checkbox\">";
+        if (checked) {
+            out += "<input type=\"checkbox\" checked>";
+        } else {
+            out += "<input type=\"checkbox\">";
+        }
     }
 };
 

@@ -7,35 +7,23 @@ namespace kerfa_render_html::html_render {
 
 namespace modules = kerfa_render_core_static::modules;
 
-namespace {
-
-struct HeadingTags {
-    std::string_view start;
-    std::string_view end;
-};
-
-// By level; higher levels have no tags.
-constexpr std::array<HeadingTags, 7> kHeadingTags{{
-    {"<h1>", "</h1>"},
-    {"<h2>", "</h2>"},
-    {"<h3>", "</h3>"},
-    {"<h4>", "</h4>"},
-    {"<h5>", "</h5>"},
-    {"<h6>", "</h6>"},
-    {"<b>", "</b>"},
-}};
-
-}  // namespace
-
+// Levels 0 to 5 are "<h1>" to "<h6>", level 6 "<b>"; higher levels have no tags. The tags are
+// built in place with their lengths known, so that each is copied without a call.
 void RenderActualHeading::start(const modules::Heading& heading, std::string& out) const {
-    if (heading.level < kHeadingTags.size()) {
-        out += kHeadingTags[heading.level].start;
+    if (heading.level < 6) {
+        const std::array<char, 4> tag{'<', 'h', static_cast<char>('1' + heading.level), '>'};
+        out.append(tag.data(), tag.size());
+    } else if (heading.level == 6) {
+        out += "<b>";
     }
 }
 
 void RenderActualHeading::end(const modules::Heading& heading, std::string& out) const {
-    if (heading.level < kHeadingTags.size()) {
-        out += kHeadingTags[heading.level].end;
+    if (heading.level < 6) {
+        const std::array<char, 5> tag{'<', '/', 'h', static_cast<char>('1' + heading.level), '>'};
+        out.append(tag.data(), tag.size());
+    } else if (heading.level == 6) {
+        out += "</b>";
     }
 }
 

@@ -1,5 +1,6 @@
 #include "shared/utils/html.hpp"
 
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -133,13 +134,14 @@ std::string_view entity(char c) {
     }
 }
 
-// Copies the runs between bytes to escape whole.
+// Copies the runs between bytes to escape whole, from the first byte to escape, at `at`. Kept
+// apart so that a text with none costs no more than its copy.
 template <bool Quotes>
-void append_escaped(std::string& out, std::string_view text) {
+[[gnu::noinline]] void append_escaped_from(std::string& out, std::string_view text,
+                                           const char* at) {
     const char* const start = text.data();
     const char* const end = start + text.size();
     const char* run = start;
-    const char* at = next_special<Quotes>(start, start, end);
     while (at != end) {
         out.append(run, static_cast<std::size_t>(at - run));
         out.append(entity(*at));
@@ -147,6 +149,17 @@ void append_escaped(std::string& out, std::string_view text) {
         at = next_special<Quotes>(start, run, end);
     }
     out.append(run, static_cast<std::size_t>(end - run));
+}
+
+template <bool Quotes>
+void append_escaped(std::string& out, std::string_view text) {
+    const char* const end = text.data() + text.size();
+    const char* const at = next_special<Quotes>(text.data(), text.data(), end);
+    if (at == end) {
+        out.append(text);
+        return;
+    }
+    append_escaped_from<Quotes>(out, text, at);
 }
 
 }  // namespace
@@ -160,30 +173,33 @@ void append_html_attribute(std::string& out, std::string_view value) {
 }
 
 bool is_plain_css_value(std::string_view value) {
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        const auto c = static_cast<unsigned char>(value[i]);
-        switch (c) {
-            case ';':
-            case '{':
-            case '}':
-            case '\\':
-            case '"':
-            case '<':
-            case '>':
-            case 0x7F:
-                return false;
-            default:
-                break;
+    // By byte: 0 allowed, 1 refused, 2 refused when a C1 control's second byte follows.
+    static constexpr std::array<std::uint8_t, 256> kKinds = [] {
+        std::array<std::uint8_t, 256> kinds{};
+        for (std::size_t c = 0; c < 0x20; ++c) {
+            kinds[c] = 1;
         }
-        if (c < 0x20) {
-            return false;
+        for (const char c : std::string_view(";{}\\\"<>\x7F")) {
+            kinds[static_cast<unsigned char>(c)] = 1;
         }
         // U+0080 to U+009F, the C1 controls, are 0xC2 0x80..0x9F in UTF-8.
-        if (c == 0xC2 && i + 1 < value.size()) {
-            const auto next = static_cast<unsigned char>(value[i + 1]);
-            if (next >= 0x80 && next <= 0x9F) {
+        kinds[0xC2] = 2;
+        return kinds;
+    }();
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        switch (kKinds[static_cast<unsigned char>(value[i])]) {
+            case 0:
+                break;
+            case 1:
                 return false;
-            }
+            default:
+                if (i + 1 < value.size()) {
+                    const auto next = static_cast<unsigned char>(value[i + 1]);
+                    if (next >= 0x80 && next <= 0x9F) {
+                        return false;
+                    }
+                }
+                break;
         }
     }
     return true;

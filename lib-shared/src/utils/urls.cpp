@@ -1,6 +1,7 @@
 #include "shared/utils/urls.hpp"
 
 #include <algorithm>
+#include <array>
 
 #include "shared/utils/lowercase.hpp"
 #include "shared/utils/utf8.hpp"
@@ -236,37 +237,24 @@ std::string decode_url_or_orginal(std::string_view text) {
 }
 
 void escape_and_append_url(std::string& out, std::string_view text) {
-    for (const char c : text) {
-        switch (c) {
-            case ' ':
-            case '"':
-            case '#':
-            case '%':
-            case '&':
-            case '+':
-            case ',':
-            case '/':
-            case ':':
-            case ';':
-            case '<':
-            case '=':
-            case '>':
-            case '?':
-            case '@':
-            case '[':
-            case '\\':
-            case ']':
-            case '^':
-            case '`':
-            case '{':
-            case '|':
-            case '}':
-                append_percent(out, static_cast<unsigned char>(c));
-                break;
-            default:
-                out.push_back(c);
+    // The bytes written as "%XX"; the runs between them are copied whole.
+    static constexpr std::array<bool, 256> kEncoded = [] {
+        std::array<bool, 256> encoded{};
+        for (const char c : std::string_view(" \"#%&+,/:;<=>?@[\\]^`{|}")) {
+            encoded[static_cast<unsigned char>(c)] = true;
+        }
+        return encoded;
+    }();
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (kEncoded[c]) {
+            out.append(text.data() + run, i - run);
+            append_percent(out, c);
+            run = i + 1;
         }
     }
+    out.append(text.data() + run, text.size() - run);
 }
 
 }  // namespace shared::utils

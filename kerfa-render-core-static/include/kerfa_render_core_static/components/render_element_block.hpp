@@ -33,9 +33,9 @@ class RenderElementBlock final : public modules::RenderBlock {
     std::vector<RenderPart> end_;
     std::vector<RenderPart> separator_start_;
     std::vector<RenderPart> separator_end_;
-    // start and end when they write no value: most blocks have fixed tags.
-    std::optional<std::string> fixed_start_;
-    std::optional<std::string> fixed_end_;
+    // start and end read once, when each holds at most one value part, as most do.
+    std::optional<JoinedTemplate> joined_start_;
+    std::optional<JoinedTemplate> joined_end_;
 };
 
 }  // namespace kerfa_render_core_static::components

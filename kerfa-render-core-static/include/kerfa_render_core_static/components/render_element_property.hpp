@@ -31,9 +31,9 @@ class RenderElementProperty final : public modules::RenderProperty {
     std::vector<RenderPart> start_;
     std::vector<RenderPart> end_;
     bool uses_content_;
-    // start and end when they write no value, as for most spans.
-    std::optional<std::string> fixed_start_;
-    std::optional<std::string> fixed_end_;
+    // start and end read once, when each holds at most one value part, as most do.
+    std::optional<JoinedTemplate> joined_start_;
+    std::optional<JoinedTemplate> joined_end_;
 };
 
 }  // namespace kerfa_render_core_static::components

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -114,9 +115,36 @@ const kerfa_content::data::attributes::Attribute* valid_first_attribute(
 std::optional<std::string_view> first_attribute_text(const OptionalAttributes& attributes,
                                                      std::string& scratch);
 
-// The text of a list made only of fixed texts (Static, EndDiv, EndSpan), joined; none when a part
-// writes a value. Components keep it to write such a list in one append.
-std::optional<std::string> fixed_text(std::span<const RenderPart> parts);
+// A list of parts made of fixed texts around at most one value part, read once when its component
+// is made: the fixed texts on either side of the value are joined, so that it is written in one
+// append without a value and in three with one, the same bytes as part by part.
+class JoinedTemplate {
+  public:
+    // None for a list with more than one value part.
+    static std::optional<JoinedTemplate> join(std::span<const RenderPart> parts);
+
+    // As render_parts, or as render_parts_with_content when `content` is not null.
+    void render(const OptionalAttributes& attributes, const std::string_view* content,
+                std::string& out) const {
+        if (value_ == Value::None) {
+            out += without_value_;
+        } else {
+            render_value(attributes, content, out);
+        }
+    }
+
+  private:
+    void render_value(const OptionalAttributes& attributes, const std::string_view* content,
+                      std::string& out) const;
+
+    enum class Value : std::uint8_t { None, Attribute, AttributeOrContent, OptionalAttributeWith };
+
+    Value value_ = Value::None;
+    ValuePolicy policy_ = ValuePolicy::AsIs;
+    std::string without_value_;  // every fixed text
+    std::string before_value_;   // those before the value, with an optional part's "before"
+    std::string after_value_;    // an optional part's "after", with the fixed texts after the value
+};
 
 // Every part of a list in order.
 void render_parts(std::span<const RenderPart> parts, const OptionalAttributes& attributes,
