@@ -16,8 +16,32 @@ inline constexpr components::char_iterator::RunStops kSingleQuotedStops("'>", fa
 
 // An element name: the first character as it is; after it "<" and backslashes are dropped (they
 // escape nothing) up to element white space, ">" or the end of input.
+// A word that first (the character just read) begins and that ends in the unread input at
+// element white space or ">", with nothing in it to decode: the word as a view of the input, the
+// stop consumed. None (an empty text) otherwise.
+template <components::char_iterator::CharSource Chars>
+[[gnu::always_inline]] inline ReadResult read_plain_word(char32_t first, Chars& chars) {
+    const std::string_view rest = components::char_iterator::rest(chars);
+    if (first >= 0x80 || rest.empty() || rest.data()[-1] != static_cast<char>(first)) {
+        return {};
+    }
+    const std::size_t length = kWordStops.find(rest);
+    if (length == rest.size()) {
+        return {};
+    }
+    const char stop = rest[length];
+    if (stop != ' ' && stop != '>' && stop != '\t') {
+        return {};
+    }
+    components::char_iterator::skip(chars, length + 1);
+    return {std::string_view(rest.data() - 1, length + 1), static_cast<char32_t>(stop)};
+}
+
 template <components::char_iterator::CharSource Chars>
 ReadResult read_name(char32_t first, Chars& chars, TextBuffer& buffer) {
+    if (const ReadResult plain = read_plain_word(first, chars); !plain.text.empty()) {
+        return plain;
+    }
     TextBuilder name(buffer);
     name.add(first);
     name.append(components::char_iterator::take_run(chars, kWordStops));
@@ -55,6 +79,9 @@ ReadResult append_attribute_word(TextBuilder& word, Chars& chars) {
 // A bare word starting with first, taken as it is.
 template <components::char_iterator::CharSource Chars>
 ReadResult read_attribute(char32_t first, Chars& chars, TextBuffer& buffer) {
+    if (const ReadResult plain = read_plain_word(first, chars); !plain.text.empty()) {
+        return plain;
+    }
     TextBuilder word(buffer);
     word.add(first);
     return append_attribute_word(word, chars);

@@ -51,6 +51,21 @@ ReadResult read_text_using(std::string_view start, char32_t first, Chars& chars,
                            TextBuffer& buffer) {
     TextBuilder text(buffer, start);
     char32_t c = first;
+    // Most texts hold no escape: first and the run after it are then taken as a view of the
+    // input, and copied only when an escape or a removed region follows. (No caller gives a
+    // line end or "<" as first.)
+    if (const std::string_view rest = components::char_iterator::rest(chars);
+        start.empty() && c < 0x80 && c != U'\\' && !rest.empty() &&
+        rest.data()[-1] == static_cast<char>(c)) {
+        const std::size_t length = components::char_iterator::find_run_stop(rest);
+        components::char_iterator::skip(chars, length);
+        const std::string_view plain(rest.data() - 1, length + 1);
+        c = chars.next();
+        if (c == kEndOfInput || is_line_end(c) || c == U'<') {
+            return {plain, c};
+        }
+        text.append(plain);
+    }
     while (!is_line_end(c) && c != U'<') {
         if (c == U'\\') {
             if (!append_escape(text, chars)) {

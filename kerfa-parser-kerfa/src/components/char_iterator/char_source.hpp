@@ -141,6 +141,18 @@ class StrCharSource {
         return rest.substr(0, length);
     }
 
+    // The unread bytes, to be looked at without reading them; empty when the text is not valid
+    // UTF-8.
+    std::string_view rest() const {
+        if (!valid_) {
+            return {};
+        }
+        return text_.substr(position_);
+    }
+
+    // Consumes the first n bytes of rest().
+    void skip(std::size_t n) { position_ += n; }
+
     // The bytes the last character took in the text: a U+FFFD standing for invalid bytes takes
     // as many as it replaced, not its own encoded length.
     std::size_t last_length() const { return last_length_; }
@@ -159,6 +171,36 @@ concept RunSource = CharSource<T> && requires(T& source, const RunStops& stops) 
     { source.take_run() } -> std::same_as<std::string_view>;
     { source.take_run(stops) } -> std::same_as<std::string_view>;
 };
+
+// A source that shows the input it has not read yet, so that a reader can scan it in place and
+// skip what it took. Such bytes are none of the chain's run stops and whole UTF-8 characters;
+// the last character delivered lies right before them.
+template <class T>
+concept WindowSource = RunSource<T> && requires(T& source, std::size_t n) {
+    { source.rest() } -> std::same_as<std::string_view>;
+    source.skip(n);
+};
+
+// What the source shows unread: nothing while a layer holds a character back, and nothing from a
+// source that reads character by character.
+template <CharSource Chars>
+[[gnu::always_inline]] inline std::string_view rest(const Chars& chars) {
+    if constexpr (WindowSource<Chars>) {
+        return chars.rest();
+    } else {
+        return {};
+    }
+}
+
+// Consumes the first n bytes of what rest() showed: bytes that no layer looks at (no run stop).
+template <CharSource Chars>
+[[gnu::always_inline]] inline void skip(Chars& chars, std::size_t n) {
+    if constexpr (WindowSource<Chars>) {
+        chars.skip(n);
+    } else {
+        (void)n;
+    }
+}
 
 // The run that a source offers, or none from a source that reads character by character.
 template <CharSource Chars>

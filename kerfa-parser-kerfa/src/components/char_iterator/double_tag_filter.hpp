@@ -97,6 +97,16 @@ requires(Mode != DoubleTagMode::Off) class DoubleTagFilter {
         return inner_.take_run(stops);
     }
 
+    // The unread input: none while a character is held or a region is being removed.
+    std::string_view rest() const requires WindowSource<Inner> {
+        if (!may_run()) {
+            return {};
+        }
+        return inner_.rest();
+    }
+
+    void skip(std::size_t n) requires WindowSource<Inner> { inner_.skip(n); }
+
   private:
     // Nothing held and the escape marker lie outside Unicode, as does kEndOfInput.
     static constexpr char32_t kNothing = 0xFFFFFFFE;

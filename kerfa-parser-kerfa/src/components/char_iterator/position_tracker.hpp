@@ -76,6 +76,19 @@ class PositionTracker {
         return run;
     }
 
+    // The unread input, none right after a line end or at the start (as for a run).
+    std::string_view rest() const requires WindowSource<Inner> {
+        if (at_start_ || line_ended_) {
+            return {};
+        }
+        return inner_.rest();
+    }
+
+    void skip(std::size_t n) requires WindowSource<Inner> {
+        inner_.skip(n);
+        position_.counters().offset += n;
+    }
+
     const SharedPosition& position() const { return position_; }
 
   private:
