@@ -23,10 +23,10 @@ void run_tokens(Chain& chain, const components::char_iterator::SharedPosition& p
                 types::Harness& harness) {
     tokenizer::Tokenizer<Chain> tokenizer(std::move(chain), position);
     state::State state = state::State::Start{};
-    while (std::optional<tokenizer::types::LocatedToken> located = tokenizer.next_token()) {
-        harness.line = located->line;
-        harness.line_start = located->line_start;
-        state = state::State::next(std::move(state), harness, located->token);
+    while (tokenizer.advance()) {
+        harness.line = tokenizer.line();
+        harness.line_start = tokenizer.line_start();
+        state = state::State::next(std::move(state), harness, tokenizer.token());
     }
     state::State::complete(std::move(state), harness);
     if (std::optional<std::size_t> line = tokenizer.unexpected_end_line()) {

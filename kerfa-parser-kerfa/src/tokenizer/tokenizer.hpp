@@ -27,11 +27,20 @@ class Tokenizer {
     // the input is exhausted with nothing held back, or the None state was reached (the character
     // drawn then is discarded).
     std::optional<types::LocatedToken> next_token() {
+        if (!advance()) {
+            return std::nullopt;
+        }
+        return std::optional<types::LocatedToken>(std::in_place, step_.token, line_, line_start_);
+    }
+
+    // The same without a copy: false where next_token gives none, else the token is token(), with
+    // line() and line_start(), until the next call.
+    bool advance() {
         char32_t c = pending_;
         if (c == components::char_iterator::kEndOfInput) {
             c = chars_.next();
             if (c == components::char_iterator::kEndOfInput) {
-                return std::nullopt;
+                return false;
             }
         } else {
             pending_ = components::char_iterator::kEndOfInput;
@@ -39,17 +48,18 @@ class Tokenizer {
         line_ = position_.line();
         line_start_ = position_.line_start();
         if (state_ == state::State::None) {
-            return std::nullopt;
+            return false;
         }
-        state::Step step = state::next(state_, c, chars_, text_);
-        if (step.next == state::State::RawElement && step.token.is<types::Token::Element>()) {
+        step_ = state::next(state_, c, chars_, text_);
+        if (step_.next == state::State::RawElement && step_.token.is<types::Token::Element>()) {
             raw_element_line_ = line_;
         }
-        state_ = step.next;
-        pending_ = step.pending;
-        return std::optional<types::LocatedToken>(std::in_place, std::move(step.token), line_,
-                                                  line_start_);
+        state_ = step_.next;
+        pending_ = step_.pending;
+        return true;
     }
+
+    types::Token& token() { return step_.token; }
 
     // Once next_token has given none: the line for an "Unexpected end of input." report, if the
     // end of the input cut something off that would otherwise vanish silently: a raw element
@@ -82,6 +92,8 @@ class Tokenizer {
     state::State state_ = state::State::Start;
     std::size_t raw_element_line_ = 0;
     TextBuffer text_;  // the texts of the last token
+    state::Step step_{types::Token::Newline{}, state::State::Start,
+                      components::char_iterator::kEndOfInput};  // the last token
 };
 
 }  // namespace kerfa_parser_kerfa::tokenizer
