@@ -37,6 +37,24 @@ template <components::char_iterator::CharSource Chars>
     return {std::string_view(rest.data() - 1, length + 1), static_cast<char32_t>(stop)};
 }
 
+// A word that begins the unread input and ends there at element white space or ">", with nothing
+// in it to decode, as read_plain_word takes it. None (an empty text) when the input does not
+// begin so.
+template <components::char_iterator::CharSource Chars>
+[[gnu::always_inline]] inline ReadResult read_plain_word_ahead(Chars& chars) {
+    const std::string_view rest = components::char_iterator::rest(chars);
+    const std::size_t length = kWordStops.find(rest);
+    if (length == 0 || length == rest.size()) {
+        return {};
+    }
+    const char stop = rest[length];
+    if (stop != ' ' && stop != '>' && stop != '\t') {
+        return {};
+    }
+    components::char_iterator::skip(chars, length + 1);
+    return {rest.substr(0, length), static_cast<char32_t>(stop)};
+}
+
 template <components::char_iterator::CharSource Chars>
 ReadResult read_name(char32_t first, Chars& chars, TextBuffer& buffer) {
     if (const ReadResult plain = read_plain_word(first, chars); !plain.text.empty()) {

@@ -58,6 +58,14 @@ requires(Mode != DoubleTagMode::Off) class DoubleTagFilter {
             if (c != U'<') {
                 return c;
             }
+            // A "<" that neither a "<" nor a backslash follows goes alone: the character after
+            // it is read in its turn, as a reader scanning the input in place may take it.
+            if constexpr (WindowSource<Inner>) {
+                const std::string_view rest = inner_.rest();
+                if (!rest.empty() && rest.front() != '<' && rest.front() != '\\') {
+                    return c;
+                }
+            }
             const PositionCounters& counters = position_.counters();
             const std::size_t tag_start = counters.offset - 1;
             const std::size_t tag_line = counters.line;

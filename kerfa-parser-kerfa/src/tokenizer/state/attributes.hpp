@@ -19,6 +19,24 @@ struct ElementAttributes {
     template <components::char_iterator::CharSource Chars>
     static Step next(char32_t first, Chars& chars, TextBuffer& buffer) {
         char32_t c = first;
+        // Spaces and tabs, then ">" or a plain word, are read in place.
+        if (c == U' ' || c == U'\t') {
+            const std::string_view rest = components::char_iterator::rest(chars);
+            std::size_t blanks = 0;
+            while (blanks < rest.size() && (rest[blanks] == ' ' || rest[blanks] == '\t')) {
+                ++blanks;
+            }
+            if (blanks < rest.size() && rest[blanks] == '>') {
+                components::char_iterator::skip(chars, blanks + 1);
+                return {types::Token::ElementComplete{}, kAfter, kEndOfInput};
+            }
+            components::char_iterator::skip(chars, blanks);
+            if (blanks < rest.size() && !is_quote_or_backslash(rest[blanks])) {
+                if (const ReadResult word = read_plain_word_ahead(chars); !word.text.empty()) {
+                    return {types::Token::ElementAttribute{word.text}, kSelf, word.stop};
+                }
+            }
+        }
         while (is_element_whitespace(c)) {
             c = chars.next();
             if (c == kEndOfInput) {
@@ -33,6 +51,11 @@ struct ElementAttributes {
     }
 
   private:
+    // A word that these begin is read apart.
+    static bool is_quote_or_backslash(char byte) {
+        return byte == '"' || byte == '\'' || byte == '\\';
+    }
+
     template <components::char_iterator::CharSource Chars>
     static ReadResult read_word(char32_t c, Chars& chars, TextBuffer& buffer) {
         if (c == U'"') {

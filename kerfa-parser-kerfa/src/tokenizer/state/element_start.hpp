@@ -31,6 +31,15 @@ bool is_raw_element_name_slow(std::string_view name);
 struct ElementStart {
     template <components::char_iterator::CharSource Chars>
     static Step next(Chars& chars, TextBuffer& buffer) {
+        // "<>" and a plain name are read in place.
+        if (const std::string_view rest = components::char_iterator::rest(chars);
+            !rest.empty() && rest.front() == '>') {
+            components::char_iterator::skip(chars, 1);
+            return {types::Token::ElementTerminator{}, State::Inline, kEndOfInput};
+        }
+        if (const ReadResult name = read_plain_word_ahead(chars); !name.text.empty()) {
+            return element(name);
+        }
         const char32_t c = chars.next();
         if (c == kEndOfInput) {
             return {types::Token::OrphanedElementOpen{}, State::None, kEndOfInput};
@@ -42,7 +51,11 @@ struct ElementStart {
         if (c == U'>') {
             return {types::Token::ElementTerminator{}, State::Inline, kEndOfInput};
         }
-        ReadResult name = read_name(c, chars, buffer);
+        return element(read_name(c, chars, buffer));
+    }
+
+  private:
+    static Step element(const ReadResult& name) {
         const State next = is_raw_element_name(name.text) ? State::RawElement : State::Attributes;
         return {types::Token::Element{name.text}, next, name.stop};
     }
