@@ -143,7 +143,7 @@ class StrCharSource {
 
     // The unread bytes, to be looked at without reading them; empty when the text is not valid
     // UTF-8.
-    std::string_view rest() const {
+    [[gnu::always_inline]] std::string_view rest() const {
         if (!valid_) {
             return {};
         }
@@ -151,7 +151,7 @@ class StrCharSource {
     }
 
     // Consumes the first n bytes of rest().
-    void skip(std::size_t n) { position_ += n; }
+    [[gnu::always_inline]] void skip(std::size_t n) { position_ += n; }
 
     // The bytes the last character took in the text: a U+FFFD standing for invalid bytes takes
     // as many as it replaced, not its own encoded length.

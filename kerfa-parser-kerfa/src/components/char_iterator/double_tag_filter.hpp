@@ -106,14 +106,14 @@ requires(Mode != DoubleTagMode::Off) class DoubleTagFilter {
     }
 
     // The unread input: none while a character is held or a region is being removed.
-    std::string_view rest() const requires WindowSource<Inner> {
+    [[gnu::always_inline]] std::string_view rest() const requires WindowSource<Inner> {
         if (!may_run()) {
             return {};
         }
         return inner_.rest();
     }
 
-    void skip(std::size_t n) requires WindowSource<Inner> { inner_.skip(n); }
+    [[gnu::always_inline]] void skip(std::size_t n) requires WindowSource<Inner> { inner_.skip(n); }
 
   private:
     // Nothing held and the escape marker lie outside Unicode, as does kEndOfInput.

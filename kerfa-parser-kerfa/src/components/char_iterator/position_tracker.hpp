@@ -77,14 +77,14 @@ class PositionTracker {
     }
 
     // The unread input, none right after a line end or at the start (as for a run).
-    std::string_view rest() const requires WindowSource<Inner> {
+    [[gnu::always_inline]] std::string_view rest() const requires WindowSource<Inner> {
         if (at_start_ || line_ended_) {
             return {};
         }
         return inner_.rest();
     }
 
-    void skip(std::size_t n) requires WindowSource<Inner> {
+    [[gnu::always_inline]] void skip(std::size_t n) requires WindowSource<Inner> {
         inner_.skip(n);
         position_.counters().offset += n;
     }
