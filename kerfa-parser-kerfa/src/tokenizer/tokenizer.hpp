@@ -27,15 +27,45 @@ class Tokenizer {
     // the input is exhausted with nothing held back, or the None state was reached (the character
     // drawn then is discarded).
     std::optional<types::LocatedToken> next_token() {
-        if (!advance()) {
-            return std::nullopt;
-        }
-        return std::optional<types::LocatedToken>(std::in_place, step_.token, line_, line_start_);
+        std::optional<types::LocatedToken> located;
+        step([&](types::Token& token) { located.emplace(token, line_, line_start_); });
+        return located;
     }
 
-    // The same without a copy: false where next_token gives none, else the token is token(), with
-    // line() and line_start(), until the next call.
-    bool advance() {
+    // Every token that next_token would give, in turn, to use(token) with line() and line_start()
+    // as its snapshot; the token lives only through the call.
+    template <class Use>
+    void each_token(Use&& use) {
+        while (step(use)) {
+        }
+    }
+
+    // The snapshot of the last token.
+    std::size_t line() const { return line_; }
+    std::size_t line_start() const { return line_start_; }
+
+    // Once next_token has given none: the line for an "Unexpected end of input." report, if the
+    // end of the input cut something off that would otherwise vanish silently: a raw element
+    // whose body never met its "<>" (the element's line), or a double tag never closed by ">>"
+    // (the line of its first "<"). The earlier of the two when both happened.
+    std::optional<std::size_t> unexpected_end_line() const {
+        std::optional<std::size_t> line = position_.abandoned_tag_line();
+        if (state_ == state::State::Raw) {
+            line = line ? std::min(*line, raw_element_line_) : raw_element_line_;
+        }
+        return line;
+    }
+
+    // The state the next step runs in (None once tokenizing is over).
+    state::State state() const { return state_; }
+
+    Chars& chars() { return chars_; }
+    const components::char_iterator::SharedPosition& position() const { return position_; }
+
+  private:
+    // One step: false where next_token gives none, else use(token) and true.
+    template <class Use>
+    [[gnu::always_inline]] bool step(Use&& use) {
         char32_t c = pending_;
         if (c == components::char_iterator::kEndOfInput) {
             c = chars_.next();
@@ -50,40 +80,16 @@ class Tokenizer {
         if (state_ == state::State::None) {
             return false;
         }
-        step_ = state::next(state_, c, chars_, text_);
-        if (step_.next == state::State::RawElement && step_.token.is<types::Token::Element>()) {
+        state::Step step = state::next(state_, c, chars_, text_);
+        if (step.next == state::State::RawElement && step.token.is<types::Token::Element>()) {
             raw_element_line_ = line_;
         }
-        state_ = step_.next;
-        pending_ = step_.pending;
+        state_ = step.next;
+        pending_ = step.pending;
+        use(step.token);
         return true;
     }
 
-    types::Token& token() { return step_.token; }
-
-    // Once next_token has given none: the line for an "Unexpected end of input." report, if the
-    // end of the input cut something off that would otherwise vanish silently: a raw element
-    // whose body never met its "<>" (the element's line), or a double tag never closed by ">>"
-    // (the line of its first "<"). The earlier of the two when both happened.
-    std::optional<std::size_t> unexpected_end_line() const {
-        std::optional<std::size_t> line = position_.abandoned_tag_line();
-        if (state_ == state::State::Raw) {
-            line = line ? std::min(*line, raw_element_line_) : raw_element_line_;
-        }
-        return line;
-    }
-
-    // The snapshot of the last token.
-    std::size_t line() const { return line_; }
-    std::size_t line_start() const { return line_start_; }
-
-    // The state the next step runs in (None once tokenizing is over).
-    state::State state() const { return state_; }
-
-    Chars& chars() { return chars_; }
-    const components::char_iterator::SharedPosition& position() const { return position_; }
-
-  private:
     Chars chars_;
     components::char_iterator::SharedPosition position_;
     std::size_t line_ = 1;
@@ -92,8 +98,6 @@ class Tokenizer {
     state::State state_ = state::State::Start;
     std::size_t raw_element_line_ = 0;
     TextBuffer text_;  // the texts of the last token
-    state::Step step_{types::Token::Newline{}, state::State::Start,
-                      components::char_iterator::kEndOfInput};  // the last token
 };
 
 }  // namespace kerfa_parser_kerfa::tokenizer
