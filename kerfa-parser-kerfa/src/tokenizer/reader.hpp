@@ -45,27 +45,12 @@ bool append_escape(TextBuilder& text, Chars& chars) {
 }
 
 // Extends text from first up to a line end or "<" (not consumed) or the end of input; escaped
-// line ends belong to the text.
+// line ends belong to the text. The text begins with start.
 template <components::char_iterator::CharSource Chars>
-ReadResult read_text_using(std::string_view start, char32_t first, Chars& chars,
-                           TextBuffer& buffer) {
+ReadResult read_text_decoding(std::string_view start, char32_t first, Chars& chars,
+                              TextBuffer& buffer) {
     TextBuilder text(buffer, start);
     char32_t c = first;
-    // Most texts hold no escape: first and the run after it are then taken as a view of the
-    // input, and copied only when an escape or a removed region follows. (No caller gives a
-    // line end or "<" as first.)
-    if (const std::string_view rest = components::char_iterator::rest(chars);
-        start.empty() && c < 0x80 && c != U'\\' && !rest.empty() &&
-        rest.data()[-1] == static_cast<char>(c)) {
-        const std::size_t length = components::char_iterator::find_run_stop(rest);
-        components::char_iterator::skip(chars, length);
-        const std::string_view plain(rest.data() - 1, length + 1);
-        c = chars.next();
-        if (c == kEndOfInput || is_line_end(c) || c == U'<') {
-            return {plain, c};
-        }
-        text.append(plain);
-    }
     while (!is_line_end(c) && c != U'<') {
         if (c == U'\\') {
             if (!append_escape(text, chars)) {
@@ -81,6 +66,27 @@ ReadResult read_text_using(std::string_view start, char32_t first, Chars& chars,
         }
     }
     return {text.take(), c};
+}
+
+// The same, inline where the text holds no escape: first and the run after it are then taken as
+// a view of the input, and copied only when an escape or a removed region follows. (No caller
+// gives a line end or "<" as first.)
+template <components::char_iterator::CharSource Chars>
+[[gnu::always_inline]] inline ReadResult read_text_using(std::string_view start, char32_t first,
+                                                         Chars& chars, TextBuffer& buffer) {
+    if (const std::string_view rest = components::char_iterator::rest(chars);
+        start.empty() && first < 0x80 && first != U'\\' && !rest.empty() &&
+        rest.data()[-1] == static_cast<char>(first)) {
+        const std::size_t length = components::char_iterator::find_run_stop(rest);
+        components::char_iterator::skip(chars, length);
+        const std::string_view plain(rest.data() - 1, length + 1);
+        const char32_t c = chars.next();
+        if (c == kEndOfInput || is_line_end(c) || c == U'<') {
+            return {plain, c};
+        }
+        return read_text_decoding(plain, c, chars, buffer);
+    }
+    return read_text_decoding(start, first, chars, buffer);
 }
 
 // A raw body, from first up to the first "<" directly followed by ">" (both consumed).

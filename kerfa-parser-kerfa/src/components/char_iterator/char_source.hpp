@@ -147,7 +147,7 @@ class StrCharSource {
         if (!valid_) {
             return {};
         }
-        return text_.substr(position_);
+        return {text_.data() + position_, text_.size() - position_};
     }
 
     // Consumes the first n bytes of rest().
