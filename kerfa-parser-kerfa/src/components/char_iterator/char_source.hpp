@@ -108,13 +108,11 @@ class StrCharSource {
         const auto lead = static_cast<unsigned char>(text_[position_]);
         if (lead < 0x80) {
             ++position_;
-            last_length_ = 1;
             return static_cast<char32_t>(lead);
         }
         const shared::utils::DecodedChar decoded =
             shared::utils::decode_utf8_slow(text_, position_);
         position_ += decoded.length;
-        last_length_ = decoded.length;
         return decoded.code_point;
     }
 
@@ -153,14 +151,13 @@ class StrCharSource {
     // Consumes the first n bytes of rest().
     [[gnu::always_inline]] void skip(std::size_t n) { position_ += n; }
 
-    // The bytes the last character took in the text: a U+FFFD standing for invalid bytes takes
-    // as many as it replaced, not its own encoded length.
-    std::size_t last_length() const { return last_length_; }
+    // The bytes of the text read so far: a U+FFFD standing for invalid bytes took as many as it
+    // replaced, not its own encoded length.
+    std::size_t consumed() const { return position_; }
 
   private:
     std::string_view text_;
     std::size_t position_ = 0;
-    std::uint8_t last_length_ = 0;
     bool valid_;
 };
 
@@ -223,10 +220,10 @@ template <CharSource Chars>
     }
 }
 
-// A source that knows how many input bytes its last character took.
+// A source that knows how many input bytes it has read.
 template <class T>
 concept ByteCountingSource = CharSource<T> && requires(const T& source) {
-    { source.last_length() } -> std::same_as<std::size_t>;
+    { source.consumed() } -> std::same_as<std::size_t>;
 };
 
 // Draws from a boxed CharIterator: one virtual call per character, for sources only known by

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <utility>
 
@@ -22,36 +23,33 @@ class PositionTracker {
 
     [[gnu::always_inline]] char32_t next() {
         char32_t c = inner_.next();
-        if (at_start_) [[unlikely]] {
-            at_start_ = false;
-            if (c == kByteOrderMark) {
-                position_.counters().offset += consumed_length(c);
-                c = inner_.next();
+        PositionCounters& counters = position_.counters();
+        if (mark_ != Mark::None) [[unlikely]] {
+            if (mark_ == Mark::Start) {
+                mark_ = Mark::None;
+                if (c == kByteOrderMark) {
+                    count(counters, c);
+                    c = inner_.next();
+                }
+            } else if (c != kEndOfInput) {
+                if (c == U'\n' && mark_ == Mark::CarriageReturn) {
+                    count(counters, c);
+                    mark_ = Mark::LineEnd;
+                    return c;
+                }
+                counters.line += 1;
+                counters.line_start = counters.offset;
+                mark_ = Mark::None;
             }
         }
         if (c == kEndOfInput) {
             return c;
         }
-        PositionCounters& counters = position_.counters();
-        if (line_ended_) {
-            if (c == U'\n' && after_cr_) {
-                counters.offset += consumed_length(c);
-                after_cr_ = false;
-                return c;
-            }
-            counters.line += 1;
-            counters.line_start = counters.offset;
-            line_ended_ = false;
-        }
-        counters.offset += consumed_length(c);
+        count(counters, c);
         if (c == U'\r') {
-            line_ended_ = true;
-            after_cr_ = true;
+            mark_ = Mark::CarriageReturn;
         } else if (c == U'\n') {
-            line_ended_ = true;
-            after_cr_ = false;
-        } else {
-            after_cr_ = false;
+            mark_ = Mark::LineEnd;
         }
         return c;
     }
@@ -59,7 +57,7 @@ class PositionTracker {
     // A run of plain bytes, which holds no line end; none right after a line end or at the start,
     // where next() has lines or a byte-order mark to count.
     std::string_view take_run() requires RunSource<Inner> {
-        if (at_start_ || line_ended_) {
+        if (mark_ != Mark::None) {
             return {};
         }
         const std::string_view run = inner_.take_run();
@@ -68,7 +66,7 @@ class PositionTracker {
     }
 
     std::string_view take_run(const RunStops& stops) requires RunSource<Inner> {
-        if (at_start_ || line_ended_) {
+        if (mark_ != Mark::None) {
             return {};
         }
         const std::string_view run = inner_.take_run(stops);
@@ -78,7 +76,7 @@ class PositionTracker {
 
     // The unread input, none right after a line end or at the start (as for a run).
     [[gnu::always_inline]] std::string_view rest() const requires WindowSource<Inner> {
-        if (at_start_ || line_ended_) {
+        if (mark_ != Mark::None) {
             return {};
         }
         return inner_.rest();
@@ -93,22 +91,29 @@ class PositionTracker {
 
   private:
     // Offsets count the input's own bytes, so they stay inside it even where invalid bytes
-    // were decoded as U+FFFD.
-    [[gnu::always_inline]] std::size_t consumed_length(char32_t c) const {
+    // were decoded as U+FFFD. A source that counts them gives the offset itself: the counters of
+    // a parse start at zero, as the source does.
+    [[gnu::always_inline]] void count(PositionCounters& counters, char32_t c) const {
         if constexpr (ByteCountingSource<Inner>) {
-            return inner_.last_length();
+            counters.offset = inner_.consumed();
         } else {
-            return utf8_length(c);
+            counters.offset += utf8_length(c);
         }
     }
 
     static constexpr char32_t kByteOrderMark = U'\uFEFF';
 
+    // What the next character read has to be counted against besides its bytes.
+    enum class Mark : std::uint8_t {
+        None,
+        Start,           // the first character: a byte-order mark is skipped
+        LineEnd,         // a line end: the next character begins a line
+        CarriageReturn,  // the same, but a line feed next belongs to this line end
+    };
+
     Inner inner_;
     SharedPosition position_;
-    bool at_start_ = true;
-    bool line_ended_ = false;
-    bool after_cr_ = false;
+    Mark mark_ = Mark::Start;
 };
 
 }  // namespace kerfa_parser_kerfa::components::char_iterator
