@@ -16,8 +16,18 @@ struct ElementAttributes {
     static constexpr State kSelf = RawElement ? State::RawElement : State::Attributes;
     static constexpr State kAfter = RawElement ? State::Raw : State::Inline;
 
+    // The ">" that ends the element, held from the word before it, is taken without a call.
     template <components::char_iterator::CharSource Chars>
-    static Step next(char32_t first, Chars& chars, TextBuffer& buffer) {
+    [[gnu::always_inline]] static Step next(char32_t first, Chars& chars, TextBuffer& buffer) {
+        if (first == U'>') {
+            return {types::Token::ElementComplete{}, kAfter, kEndOfInput};
+        }
+        return after_name(first, chars, buffer);
+    }
+
+  private:
+    template <components::char_iterator::CharSource Chars>
+    static Step after_name(char32_t first, Chars& chars, TextBuffer& buffer) {
         char32_t c = first;
         // Spaces and tabs, then ">" or a plain word, are read in place.
         if (c == U' ' || c == U'\t') {
@@ -50,7 +60,6 @@ struct ElementAttributes {
         return {types::Token::ElementAttribute{word.text}, kSelf, word.stop};
     }
 
-  private:
     // A word that these begin is read apart.
     static bool is_quote_or_backslash(char byte) {
         return byte == '"' || byte == '\'' || byte == '\\';

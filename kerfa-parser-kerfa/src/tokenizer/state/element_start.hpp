@@ -30,13 +30,19 @@ bool is_raw_element_name_slow(std::string_view name);
 // The step after a "<" at a line state.
 struct ElementStart {
     template <components::char_iterator::CharSource Chars>
-    static Step next(Chars& chars, TextBuffer& buffer) {
-        // "<>" and a plain name are read in place.
+    [[gnu::always_inline]] static Step next(Chars& chars, TextBuffer& buffer) {
+        // "<>" and a plain name are read in place, the terminator without a call.
         if (const std::string_view rest = components::char_iterator::rest(chars);
             !rest.empty() && rest.front() == '>') {
             components::char_iterator::skip(chars, 1);
             return {types::Token::ElementTerminator{}, State::Inline, kEndOfInput};
         }
+        return after_open(chars, buffer);
+    }
+
+  private:
+    template <components::char_iterator::CharSource Chars>
+    static Step after_open(Chars& chars, TextBuffer& buffer) {
         if (const ReadResult name = read_plain_word_ahead(chars); !name.text.empty()) {
             return element(name);
         }
@@ -54,7 +60,6 @@ struct ElementStart {
         return element(read_name(c, chars, buffer));
     }
 
-  private:
     static Step element(const ReadResult& name) {
         const State next = is_raw_element_name(name.text) ? State::RawElement : State::Attributes;
         return {types::Token::Element{name.text}, next, name.stop};
