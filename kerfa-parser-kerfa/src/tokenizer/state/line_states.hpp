@@ -9,14 +9,20 @@
 
 namespace kerfa_parser_kerfa::tokenizer::state {
 
-// A line end ("\r\n" is one) and the state after it.
+// A carriage return, with the line feed after it if there is one.
 template <components::char_iterator::CharSource Chars>
-Step line_end_step(char32_t c, Chars& chars) {
+Step carriage_return_step(Chars& chars) {
+    const char32_t after = chars.next();
+    return {types::Token::Newline{true}, State::LineBreak, after == U'\n' ? kEndOfInput : after};
+}
+
+// A line end ("\r\n" is one) and the state after it; a line feed without a call.
+template <components::char_iterator::CharSource Chars>
+[[gnu::always_inline]] inline Step line_end_step(char32_t c, Chars& chars) {
     if (c == U'\n') {
         return {types::Token::Newline{false}, State::LineBreak, kEndOfInput};
     }
-    const char32_t after = chars.next();
-    return {types::Token::Newline{true}, State::LineBreak, after == U'\n' ? kEndOfInput : after};
+    return carriage_return_step(chars);
 }
 
 template <components::char_iterator::CharSource Chars>
@@ -42,7 +48,7 @@ struct Inline {
 // At the start of the input or of a line: headings and taglines.
 struct Start {
     template <components::char_iterator::CharSource Chars>
-    static Step next(char32_t c, Chars& chars, TextBuffer& buffer) {
+    [[gnu::always_inline]] static Step next(char32_t c, Chars& chars, TextBuffer& buffer) {
         if (c == U'#') {
             std::uint8_t count = 0;  // wraps modulo 256 by design
             char32_t after = chars.next();
