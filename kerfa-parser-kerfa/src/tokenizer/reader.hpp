@@ -78,8 +78,15 @@ template <components::char_iterator::CharSource Chars>
         start.empty() && first < 0x80 && first != U'\\' && !rest.empty() &&
         rest.data()[-1] == static_cast<char>(first)) {
         const std::size_t length = components::char_iterator::find_run_stop(rest);
-        components::char_iterator::skip(chars, length);
         const std::string_view plain(rest.data() - 1, length + 1);
+        // A "<" that no layer of the chain acts on (nothing but "<" or a backslash after it
+        // would make it a tag or hold it back) ends the text at once.
+        if (length + 1 < rest.size() && rest[length] == '<' && rest[length + 1] != '<' &&
+            rest[length + 1] != '\\') {
+            components::char_iterator::skip(chars, length + 1);
+            return {plain, U'<'};
+        }
+        components::char_iterator::skip(chars, length);
         const char32_t c = chars.next();
         if (c == kEndOfInput || is_line_end(c) || c == U'<') {
             return {plain, c};

@@ -170,8 +170,8 @@ concept RunSource = CharSource<T> && requires(T& source, const RunStops& stops) 
 };
 
 // A source that shows the input it has not read yet, so that a reader can scan it in place and
-// skip what it took. Such bytes are none of the chain's run stops and whole UTF-8 characters;
-// the last character delivered lies right before them.
+// skip what it took (whole UTF-8 characters that no layer acts on, see skip); the last character
+// delivered lies right before them.
 template <class T>
 concept WindowSource = RunSource<T> && requires(T& source, std::size_t n) {
     { source.rest() } -> std::same_as<std::string_view>;
@@ -189,7 +189,8 @@ template <CharSource Chars>
     }
 }
 
-// Consumes the first n bytes of what rest() showed: bytes that no layer looks at (no run stop).
+// Consumes the first n bytes of what rest() showed: bytes that no layer acts on, so no line end,
+// no backslash, and no "<" that a "<" or a backslash follows.
 template <CharSource Chars>
 [[gnu::always_inline]] inline void skip(Chars& chars, std::size_t n) {
     if constexpr (WindowSource<Chars>) {
