@@ -14,8 +14,6 @@ inline constexpr components::char_iterator::RunStops kWordStops(" \t>", true);
 inline constexpr components::char_iterator::RunStops kDoubleQuotedStops("\">", false);
 inline constexpr components::char_iterator::RunStops kSingleQuotedStops("'>", false);
 
-// An element name: the first character as it is; after it "<" and backslashes are dropped (they
-// escape nothing) up to element white space, ">" or the end of input.
 // A word that first (the character just read) begins and that ends in the unread input at
 // element white space or ">", with nothing in it to decode: the word as a view of the input, the
 // stop consumed. None (an empty text) otherwise.
@@ -55,6 +53,8 @@ template <components::char_iterator::CharSource Chars>
     return {rest.substr(0, length), static_cast<char32_t>(stop)};
 }
 
+// An element name: the first character as it is; after it "<" and backslashes are dropped (they
+// escape nothing) up to element white space, ">" or the end of input.
 template <components::char_iterator::CharSource Chars>
 ReadResult read_name(char32_t first, Chars& chars, TextBuffer& buffer) {
     if (const ReadResult plain = read_plain_word(first, chars); !plain.text.empty()) {

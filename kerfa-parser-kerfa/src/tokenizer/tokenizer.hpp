@@ -80,13 +80,13 @@ class Tokenizer {
         if (state_ == state::State::None) {
             return false;
         }
-        state::Step step = state::next(state_, c, chars_, text_);
-        if (step.next == state::State::RawElement && step.token.is<types::Token::Element>()) {
+        state::Step taken = state::next(state_, c, chars_, text_);
+        if (taken.next == state::State::RawElement && taken.token.is<types::Token::Element>()) {
             raw_element_line_ = line_;
         }
-        state_ = step.next;
-        pending_ = step.pending;
-        use(step.token);
+        state_ = taken.next;
+        pending_ = taken.pending;
+        use(taken.token);
         return true;
     }
 

@@ -9,8 +9,9 @@
 namespace kerfa_parser_kerfa::tokenizer::types {
 
 // One lexical unit of Kerfa markup, as the tokenizer hands it to the parser state machine. Texts
-// are views into the tokenizer's buffer: they hold until the tokenizer's next step, so a token
-// is handled before the next one is asked for, and whoever keeps a text copies it.
+// are views into the tokenizer's buffer or into the input: they hold until the tokenizer's next
+// step, so a token is handled before the next one is asked for, and whoever keeps a text copies
+// it.
 struct Token {
     // "<" followed by a name; the name as written.
     struct Element {
