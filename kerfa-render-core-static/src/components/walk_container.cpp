@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <utility>
+#include <variant>
 
 #include <fmt/format.h>
 
@@ -35,6 +36,13 @@ const T& component(const std::unique_ptr<T>& slot, const char* name) {
         shared::utils::internal_fault(fmt::format("The component set has no {} component.", name));
     }
     return *slot;
+}
+
+// The record a container or a span holds, read in place: the walk asks once per item.
+template <class T, class Item>
+const T* record(const Item& item) {
+    const auto* box = std::get_if<kerfa_content::data::storage::Box<T>>(&item);
+    return box != nullptr ? box->get() : nullptr;
 }
 
 // What the walk keeps per open list, and what closes the container that owns it. Plain values:
@@ -109,7 +117,7 @@ class Walk {
         const ComponentSet& set = *outer.set;
         children.not_last = not_last;
         children.spans_from = spans_.size();
-        if (const Block* block = container.as_block()) {
+        if (const Block* block = record<Block>(container)) {
             const modules::RenderBlock& comp = set.block(block->id);
             if (not_first) {
                 if (previous != nullptr) {
@@ -122,7 +130,7 @@ class Walk {
             children.set = &lookup_.set_for(lookup_.alternate_for(block->id));
             children.block = block;
             children.block_component = &comp;
-        } else if (const Section* section = container.as_section()) {
+        } else if (const Section* section = record<Section>(container)) {
             const modules::RenderSection& comp = component(set.section, "section");
             if (not_first) {
                 comp.between_start(*section, *out_);
@@ -130,15 +138,16 @@ class Walk {
             comp.start(*section, *out_);
             children.set = outer.set;
             children.section = section;
-        } else if (container.as_document() != nullptr) {
+        } else if (record<kerfa_content::data::types::Document>(container) != nullptr) {
             children.set = outer.set;
         } else {
             shared::utils::internal_fault("An emptied container reached the writer.");
         }
     }
 
-    // Writes the end of the container whose children ended with this state.
-    void exit(ListState& children) {
+    // Writes the end of the container whose children ended with this state. Inline in the walk:
+    // the call cost more than the few tests most containers need.
+    [[gnu::always_inline]] void exit(ListState& children) {
         close_line(children);
         // Spans left open in the list stay open: they get no end.
         spans_.resize(children.spans_from);
@@ -251,7 +260,7 @@ class Walk {
     void open_span(std::span<const Data> items, std::size_t index, const Property& property,
                    ListState& state) {
         const ComponentSet& set = *state.set;
-        if (const PropertyElement* element = property.as_element()) {
+        if (const PropertyElement* element = record<PropertyElement>(property)) {
             ++state.open_elements;
             const modules::RenderProperty& comp = set.property(element->id);
             if (element->needs_content) {
@@ -286,7 +295,7 @@ class Walk {
         const Property& property = *spans_.back();
         spans_.pop_back();
         const ComponentSet& set = *state.set;
-        if (const PropertyElement* element = property.as_element()) {
+        if (const PropertyElement* element = record<PropertyElement>(property)) {
             --state.open_elements;
             set.property(element->id).end(*element, *out_);
         } else {
