@@ -41,11 +41,18 @@ struct ElementStart {
     }
 
   private:
+    // A plain name is read in the token loop; anything else in a call, which keeps the loop's
+    // registers free of what the rarer cases need.
     template <components::char_iterator::CharSource Chars>
-    static Step after_open(Chars& chars, TextBuffer& buffer) {
+    [[gnu::always_inline]] static Step after_open(Chars& chars, TextBuffer& buffer) {
         if (const ReadResult name = read_plain_word_ahead(chars); !name.text.empty()) {
             return element(name);
         }
+        return after_open_read(chars, buffer);
+    }
+
+    template <components::char_iterator::CharSource Chars>
+    [[gnu::noinline]] static Step after_open_read(Chars& chars, TextBuffer& buffer) {
         const char32_t c = chars.next();
         if (c == kEndOfInput) {
             return {types::Token::OrphanedElementOpen{}, State::None, kEndOfInput};
@@ -60,7 +67,7 @@ struct ElementStart {
         return element(read_name(c, chars, buffer));
     }
 
-    static Step element(const ReadResult& name) {
+    [[gnu::always_inline]] static Step element(const ReadResult& name) {
         const State next = is_raw_element_name(name.text) ? State::RawElement : State::Attributes;
         return {types::Token::Element{name.text}, next, name.stop};
     }
