@@ -34,13 +34,23 @@ bool equals_ascii_folded(std::string_view name, std::string_view lower) {
     return true;
 }
 
+constexpr std::size_t kLongestRawName = 10;
+constexpr std::array<std::string_view, 5> kRawNames = {
+    "meta", "metadata", "htmlblock", "html-block", "html_block",
+};
+
 }  // namespace
 
+bool is_raw_ascii_name_slow(std::string_view name) {
+    for (std::string_view raw : kRawNames) {
+        if (equals_ascii_folded(name, raw)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool is_raw_element_name_slow(std::string_view name) {
-    static constexpr std::size_t kLongestRawName = 10;
-    static constexpr std::array<std::string_view, 5> kRawNames = {
-        "meta", "metadata", "htmlblock", "html-block", "html_block",
-    };
     // A name that is not ASCII can still lower-case to a raw name (the Kelvin sign gives "k"),
     // so it takes the full mapping; no character shrinks to less than a third of its bytes.
     std::string lowered;
@@ -48,12 +58,7 @@ bool is_raw_element_name_slow(std::string_view name) {
         lowered = shared::utils::to_lowercase(name);
         name = lowered;
     }
-    for (std::string_view raw : kRawNames) {
-        if (equals_ascii_folded(name, raw)) {
-            return true;
-        }
-    }
-    return false;
+    return is_raw_ascii_name_slow(name);
 }
 
 }  // namespace kerfa_parser_kerfa::tokenizer::state

@@ -72,14 +72,17 @@ class Tokenizer {
             if (c == components::char_iterator::kEndOfInput) {
                 return false;
             }
+            // The None state is entered with nothing held back, so it is only looked at here.
+            if (state_ == state::State::None) {
+                line_ = position_.line();
+                line_start_ = position_.line_start();
+                return false;
+            }
         } else {
             pending_ = components::char_iterator::kEndOfInput;
         }
         line_ = position_.line();
         line_start_ = position_.line_start();
-        if (state_ == state::State::None) {
-            return false;
-        }
         state::Step taken = state::next(state_, c, chars_, text_);
         if (taken.next == state::State::RawElement && taken.token.is<types::Token::Element>()) {
             raw_element_line_ = line_;

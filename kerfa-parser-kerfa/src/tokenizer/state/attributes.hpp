@@ -26,10 +26,10 @@ struct ElementAttributes {
     }
 
   private:
+    // Spaces and tabs, then ">" or a plain word, are read in place, in the token loop; anything
+    // else in a call, which keeps the loop's registers free of what the rarer cases need.
     template <components::char_iterator::CharSource Chars>
-    static Step after_name(char32_t first, Chars& chars, TextBuffer& buffer) {
-        char32_t c = first;
-        // Spaces and tabs, then ">" or a plain word, are read in place.
+    [[gnu::always_inline]] static Step after_name(char32_t c, Chars& chars, TextBuffer& buffer) {
         if (c == U' ' || c == U'\t') {
             const std::string_view rest = components::char_iterator::rest(chars);
             std::size_t blanks = 0;
@@ -47,6 +47,11 @@ struct ElementAttributes {
                 }
             }
         }
+        return after_name_read(c, chars, buffer);
+    }
+
+    template <components::char_iterator::CharSource Chars>
+    [[gnu::noinline]] static Step after_name_read(char32_t c, Chars& chars, TextBuffer& buffer) {
         while (is_element_whitespace(c)) {
             c = chars.next();
             if (c == kEndOfInput) {

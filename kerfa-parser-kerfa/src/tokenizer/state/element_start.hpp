@@ -14,6 +14,9 @@ namespace kerfa_parser_kerfa::tokenizer::state {
 // Kelvin sign is a "k"); ASCII names take a fast path.
 bool is_raw_element_name_slow(std::string_view name);
 
+// The same for a name all of ASCII.
+bool is_raw_ascii_name_slow(std::string_view name);
+
 // Every raw name begins with "m" or "h"; lower-casing maps each character on its own, so a name
 // whose first byte is another ASCII letter or sign is none, whatever follows it. Most names are
 // settled here, without a call.
@@ -25,6 +28,22 @@ bool is_raw_element_name_slow(std::string_view name);
         }
     }
     return is_raw_element_name_slow(name);
+}
+
+// The same for a name all of ASCII, as a plain name is: lower-casing keeps its length, and the
+// raw names have but four lengths.
+[[gnu::always_inline]] inline bool is_raw_ascii_name(std::string_view name) {
+    switch (name.size()) {
+        case 4:
+        case 8:
+        case 9:
+        case 10:
+            break;
+        default:
+            return false;
+    }
+    const char first = static_cast<char>(name.front() | 0x20);
+    return (first == 'm' || first == 'h') && is_raw_ascii_name_slow(name);
 }
 
 // The step after a "<" at a line state.
@@ -46,7 +65,8 @@ struct ElementStart {
     template <components::char_iterator::CharSource Chars>
     [[gnu::always_inline]] static Step after_open(Chars& chars, TextBuffer& buffer) {
         if (const ReadResult name = read_plain_word_ahead(chars); !name.text.empty()) {
-            return element(name);
+            const State next = is_raw_ascii_name(name.text) ? State::RawElement : State::Attributes;
+            return {types::Token::Element{name.text}, next, name.stop};
         }
         return after_open_read(chars, buffer);
     }
@@ -67,7 +87,7 @@ struct ElementStart {
         return element(read_name(c, chars, buffer));
     }
 
-    [[gnu::always_inline]] static Step element(const ReadResult& name) {
+    static Step element(const ReadResult& name) {
         const State next = is_raw_element_name(name.text) ? State::RawElement : State::Attributes;
         return {types::Token::Element{name.text}, next, name.stop};
     }
