@@ -96,7 +96,7 @@ class TreeWalk {
                 last_ = Last::Done;
                 return std::nullopt;
             }
-            const Frame& parent = frames_[frames_.size() - 2];
+            const Frame& parent = frames_.end()[-2];
             const std::size_t index = parent.next - 1;
             last_ = Last::Exit;
             return Step{WalkEvent::Exit, &Shape::at(parent.list, index), index,
@@ -117,13 +117,13 @@ class TreeWalk {
 
     // The state of the list holding the node of the last step; the top list's before the first
     // step and after the last.
-    ListState& state() { return frames_[holder()].state; }
+    ListState& state() { return holder().state; }
 
     // After Enter, the entered container's children's state; after Exit, the left one's.
     ListState& children_state() { return frames_.back().state; }
 
     // The list holding the node of the last step (where a span's items lie, for one).
-    const List& list() const { return frames_[holder()].list; }
+    const List& list() const { return holder().list; }
 
     // After Enter: the container's children are not walked; its Exit is the next step.
     void skip_children() {
@@ -144,10 +144,14 @@ class TreeWalk {
     enum class Last : std::uint8_t { None, Enter, Exit, Leaf, Done };
 
     // The frame of the list holding the node of the last step: after Enter and Exit, the one
-    // below the children's.
-    std::size_t holder() const {
+    // below the children's. Found from the top, as the walkers ask for it at every step.
+    Frame& holder() {
         const bool children_on_top = last_ == Last::Enter || last_ == Last::Exit;
-        return frames_.size() - (children_on_top ? 2 : 1);
+        return *(frames_.end() - (children_on_top ? 2 : 1));
+    }
+    const Frame& holder() const {
+        const bool children_on_top = last_ == Last::Enter || last_ == Last::Exit;
+        return *(frames_.end() - (children_on_top ? 2 : 1));
     }
 
     std::vector<Frame> frames_;
