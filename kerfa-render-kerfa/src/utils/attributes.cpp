@@ -10,6 +10,7 @@
 #include "shared/utils/fault.hpp"
 #include "shared/utils/overloaded.hpp"
 #include "shared/utils/white_space.hpp"
+#include "utils/byte_scan.hpp"
 
 namespace kerfa_render_kerfa::utils {
 
@@ -221,19 +222,21 @@ std::string_view kerfa_color_name(kattr::NamedColor color) {
 }
 
 void append_escaped_special_characters(std::string_view text, std::string& out) {
-    std::size_t done = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        const bool escape =
-            c == '\\' || c == '"' || c == '>' || (c == '<' && i > 0 && text[i - 1] == '<');
-        if (escape) {
-            out.append(text.substr(done, i - done));
-            out += '\\';
-            out += c;
-            done = i + 1;
+    const char* const start = text.data();
+    const char* const end = start + text.size();
+    const char* run = start;
+    for (const char* at = next_of<'\\', '"', '>', '<'>(start, start, end); at != end;
+         at = next_of<'\\', '"', '>', '<'>(start, at + 1, end)) {
+        // A "<" is escaped only after another one.
+        if (*at == '<' && (at == start || at[-1] != '<')) {
+            continue;
         }
+        out.append(run, static_cast<std::size_t>(at - run));
+        const char escaped[] = {'\\', *at};
+        out.append(escaped, sizeof escaped);
+        run = at + 1;
     }
-    out.append(text.substr(done));
+    out.append(run, static_cast<std::size_t>(end - run));
 }
 
 std::string escape_special_characters(std::string_view text) {
