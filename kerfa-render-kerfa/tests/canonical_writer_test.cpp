@@ -222,6 +222,9 @@ TEST(CanonicalWriter, PropertiesAndContent) {
          },
          "<image pic.png><image \"a b.png\"><image \"\"><image a\\>b\\\\c\\\"><image "
          "http://x.org/y.png><image>"},
+        {"image paths in UTF-8 as they are, others with U+FFFD for each bad byte",
+         [] { return list(image("\xC3\xA9t\xC3\xA9.png"), image("a\xFF\xC3.png")); },
+         "<image \xC3\xA9t\xC3\xA9.png><image a\xEF\xBF\xBD\xEF\xBF\xBD.png>"},
         {"line breaks", [] { return list(line_break(), line_break(true)); }, "\n\r\n"},
         {"heading and tagline lines",
          [] {
