@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "kerfa_render_kerfa/utils/text.hpp"
+#include "utils/attributes.hpp"
 
 namespace kerfa_render_kerfa::utils {
 namespace {
@@ -65,6 +66,29 @@ TEST(Escape, OnlyALessThanSignAfterAnotherIsEscapedInAValue) {
         std::string out;
         append_escaped_special_characters(input, out);
         EXPECT_EQ(out, expected) << input;
+    }
+}
+
+// A value is looked at a chunk at a time for anything that may be white space or "<": wherever
+// one stands, the value is quoted; a control character or another character alone is not.
+TEST(Escape, WhiteSpaceOrALessThanSignAnywhereQuotesAValue) {
+    for (const auto& [inserted, quoted] : {std::pair<std::string_view, bool>{" ", true},
+                                           {"\t", true},
+                                           {"<", true},
+                                           {"\xC2\xA0", true},
+                                           {"\xE3\x80\x80", true},
+                                           {"\x01", false},
+                                           {"\xC3\xA9", false},
+                                           {"y", false}}) {
+        for (std::size_t length = 1; length <= 40; ++length) {
+            for (std::size_t at = 0; at < length; ++at) {
+                std::string input(length, 'x');
+                input.replace(at, 1, inserted);
+                std::string out;
+                append_str(input, out);
+                EXPECT_EQ(out, quoted ? "\"" + input + "\"" : input) << input;
+            }
+        }
     }
 }
 

@@ -173,8 +173,16 @@ constexpr std::array<std::string_view, kattr::NAMED_COLOR_COUNT> KERFA_COLOR_NAM
 // Quotes are needed where a bare word would end early or read differently: white space and "<"
 // end a bare word, and a leading "'" would open a quoted value.
 bool needs_quotes(std::string_view text) {
-    return text.front() == '\'' || text.find('<') != std::string_view::npos ||
-           shared::utils::contains_white_space(text);
+    if (text.front() == '\'') {
+        return true;
+    }
+    // Most values are plain words: a text without "<", a blank, a control character or a byte of
+    // a longer character holds none of these.
+    const char* const end = text.data() + text.size();
+    if (next_below_or_of<0x21, '<'>(text.data(), text.data(), end) == end) {
+        return false;
+    }
+    return text.find('<') != std::string_view::npos || shared::utils::contains_white_space(text);
 }
 
 // Bullet style names of the minimalist form: two are shortened.
