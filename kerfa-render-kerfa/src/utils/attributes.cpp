@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 
 #include <fmt/format.h>
 
@@ -285,7 +286,9 @@ void append_color(const kattr::Color& color, std::string& out) {
 }
 
 void append_integer(std::int64_t value, std::string& out) {
-    fmt::format_to(std::back_inserter(out), "{}", value);
+    std::array<char, 24> digits{};
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+    out.append(digits.data(), static_cast<std::size_t>(written.ptr - digits.data()));
 }
 
 void append_attributes(const kerfa_content::data::types::Attributes& attributes, AttributeForm form,
