@@ -30,9 +30,10 @@ unsigned byte_mask(__m128i chunk) {
 // The first of Bytes in [at, end), or of the bytes below Below, or end; the text begins at
 // `start`, so that its tail can be read as the whole chunk that ends it. Most texts hold none of
 // them: they are read sixteen bytes at a time, and a text shorter than that as its first and
-// last eight, or four.
+// last eight, or four. Inline: for a short text a call costs as much as the scan.
 template <int Below, char... Bytes>
-const char* next_below_or_of(const char* start, const char* at, const char* end) {
+[[gnu::always_inline]] inline const char* next_below_or_of(const char* start, const char* at,
+                                                           const char* end) {
 #if defined(__SSE2__)
     for (; end - at >= 16; at += 16) {
         const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
@@ -84,7 +85,8 @@ const char* next_below_or_of(const char* start, const char* at, const char* end)
 }
 
 template <char... Bytes>
-const char* next_of(const char* start, const char* at, const char* end) {
+[[gnu::always_inline]] inline const char* next_of(const char* start, const char* at,
+                                                  const char* end) {
     return next_below_or_of<NO_BELOW, Bytes...>(start, at, end);
 }
 
