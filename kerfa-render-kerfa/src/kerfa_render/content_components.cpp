@@ -10,9 +10,18 @@
 
 namespace kerfa_render_kerfa::kerfa_render {
 
+namespace {
+
+// Out of line, as the growth path of an inline append would make every text save registers.
+[[gnu::noinline]] void append_backslash(std::string& out) {
+    out += '\\';
+}
+
+}  // namespace
+
 void RenderActualText::render(std::string_view text, std::string& out) const {
     if (!text.empty() && (text.front() == '#' || text.front() == '@')) {
-        out += '\\';
+        append_backslash(out);
     }
     kerfa_render_kerfa::utils::append_escaped_line_text(text, out);
 }

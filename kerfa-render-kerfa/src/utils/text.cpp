@@ -22,6 +22,12 @@ void append_escaped_text(std::string_view text, std::string& out) {
 
 namespace {
 
+// Out of line: the growth path of an inline append would make every text save the registers it
+// needs, at a cost near that of the scan.
+[[gnu::noinline]] void append_whole(std::string_view text, std::string& out) {
+    out.append(text);
+}
+
 // Copies the runs between bytes to escape whole, from the first one, at `at`. Kept apart so that
 // a text with none, most of them, costs no more than its scan and its copy.
 [[gnu::noinline]] void append_escaped_line_text_from(std::string_view text, const char* at,
@@ -44,7 +50,7 @@ void append_escaped_line_text(std::string_view text, std::string& out) {
     const char* const end = text.data() + text.size();
     const char* const at = next_of<'\\', '<', '\n', '\r'>(text.data(), text.data(), end);
     if (at == end) {
-        out.append(text);
+        append_whole(text, out);
         return;
     }
     append_escaped_line_text_from(text, at, out);
