@@ -50,7 +50,7 @@ template <components::char_iterator::CharSource Chars>
         return {};
     }
     components::char_iterator::skip(chars, length + 1);
-    return {rest.substr(0, length), static_cast<char32_t>(stop)};
+    return {{rest.data(), length}, static_cast<char32_t>(stop)};
 }
 
 // An element name: the first character as it is; after it "<" and backslashes are dropped (they

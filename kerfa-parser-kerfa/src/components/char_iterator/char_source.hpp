@@ -80,16 +80,35 @@ class RunStops {
         }
     }
 
-    // The index of the first byte of text that ends a run, or text.size() when none does.
-    std::size_t find(std::string_view text) const {
+    // The index of the first byte of text that ends a run, or text.size() when none does. Four
+    // bytes to a bound check: names and words are mostly short.
+    [[gnu::always_inline]] std::size_t find(std::string_view text) const {
         std::size_t i = 0;
-        while (i < text.size() && !stops_[static_cast<unsigned char>(text[i])]) {
+        for (; i + 4 <= text.size(); i += 4) {
+            if (stops(text[i])) {
+                return i;
+            }
+            if (stops(text[i + 1])) {
+                return i + 1;
+            }
+            if (stops(text[i + 2])) {
+                return i + 2;
+            }
+            if (stops(text[i + 3])) {
+                return i + 3;
+            }
+        }
+        while (i < text.size() && !stops(text[i])) {
             ++i;
         }
         return i;
     }
 
   private:
+    [[gnu::always_inline]] bool stops(char byte) const {
+        return stops_[static_cast<unsigned char>(byte)];
+    }
+
     std::array<bool, 256> stops_;
 };
 
@@ -122,10 +141,10 @@ class StrCharSource {
         if (!valid_) {
             return {};
         }
-        const std::string_view rest = text_.substr(position_);
+        const std::string_view rest(text_.data() + position_, text_.size() - position_);
         const std::size_t length = find_run_stop(rest);
         position_ += length;
-        return rest.substr(0, length);
+        return {rest.data(), length};
     }
 
     // The same up to the first of a reader's stops.
@@ -133,10 +152,10 @@ class StrCharSource {
         if (!valid_) {
             return {};
         }
-        const std::string_view rest = text_.substr(position_);
+        const std::string_view rest(text_.data() + position_, text_.size() - position_);
         const std::size_t length = stops.find(rest);
         position_ += length;
-        return rest.substr(0, length);
+        return {rest.data(), length};
     }
 
     // The unread bytes, to be looked at without reading them; empty when the text is not valid
