@@ -229,6 +229,16 @@ TEST(TokenizerTest, RawElements) {
          2},
         {"<meta \\x 'q'>", {el("meta"), attr("\\x"), attr("q"), complete()}, 1},
         {"<meta>a\\", {el("meta"), complete(), text("a\\")}, 1},
+        // A body is a view of the input up to what a layer of the chain acts on, and copied
+        // from there.
+        {"<meta>a<b <\u20ac<\n<>z",
+         {el("meta"), complete(), text("a<b <\u20ac<\n"), term(2), text("z", 2)}},
+        {"<meta><x<>", {el("meta"), complete(), text("<x")}},
+        {"<meta>a<", {el("meta"), complete(), text("a<")}, 1},
+        {"<meta>a <<p>>s<<>>b<\\x<>",
+         {el("meta"), complete(), text("a b<\\x")},
+         std::nullopt,
+         DoubleTagMode::RemovePrivate},
     });
 }
 

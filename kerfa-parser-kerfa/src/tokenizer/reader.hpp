@@ -103,11 +103,10 @@ struct RawRead {
 };
 
 // Escapes are decoded; "<" followed by any other character adds both unexamined, and a "<" that
-// the end of input follows stays in the body.
+// the end of input follows stays in the body. The body is c and what follows it, after start.
 template <components::char_iterator::CharSource Chars>
-RawRead read_raw(char32_t first, Chars& chars, TextBuffer& buffer) {
-    TextBuilder body(buffer);
-    char32_t c = first;
+RawRead read_raw_decoding(std::string_view start, char32_t c, Chars& chars, TextBuffer& buffer) {
+    TextBuilder body(buffer, start);
     for (;;) {
         if (c == U'<') {
             const char32_t after = chars.next();
@@ -133,6 +132,42 @@ RawRead read_raw(char32_t first, Chars& chars, TextBuffer& buffer) {
             return {body.take(), false};
         }
     }
+}
+
+// The same, as a view of the input up to the first byte that some layer of the chain or an escape
+// acts on: a line end, a backslash, or a "<" that a "<", a backslash or a line end follows. Only
+// from there is the body copied. (first is the character just read.)
+template <components::char_iterator::CharSource Chars>
+RawRead read_raw(char32_t first, Chars& chars, TextBuffer& buffer) {
+    const std::string_view rest = components::char_iterator::rest(chars);
+    if (first >= 0x80 || rest.empty() || rest.data()[-1] != static_cast<char>(first)) {
+        return read_raw_decoding({}, first, chars, buffer);
+    }
+    const std::string_view text(rest.data() - 1, rest.size() + 1);  // from first on
+    std::size_t i = 0;
+    for (;;) {
+        i += components::char_iterator::find_run_stop({text.data() + i, text.size() - i});
+        if (i + 1 >= text.size() || text[i] != '<') {
+            break;
+        }
+        if (text[i + 1] == '>') {
+            components::char_iterator::skip(chars, i + 1);
+            return {std::string_view(text.data(), i), true};
+        }
+        if (components::char_iterator::is_run_stop(text[i + 1])) {
+            break;
+        }
+        i += 2;
+    }
+    if (i == 0) {
+        return read_raw_decoding({}, first, chars, buffer);
+    }
+    components::char_iterator::skip(chars, i - 1);
+    const char32_t c = chars.next();
+    if (c == kEndOfInput) {
+        return {std::string_view(text.data(), i), false};
+    }
+    return read_raw_decoding(std::string_view(text.data(), i), c, chars, buffer);
 }
 
 }  // namespace kerfa_parser_kerfa::tokenizer
