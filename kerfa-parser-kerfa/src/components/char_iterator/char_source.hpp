@@ -38,7 +38,7 @@ inline bool is_run_stop(char byte) {
 
 // The index of the first byte of text that ends a run, or text.size() when none does; sixteen
 // bytes at a time.
-inline std::size_t find_run_stop(std::string_view text) {
+[[gnu::always_inline]] inline std::size_t find_run_stop(std::string_view text) {
     std::size_t i = 0;
 #if defined(__SSE2__)
     const __m128i open = _mm_set1_epi8('<');

@@ -23,26 +23,15 @@ requires(Mode != DoubleTagMode::Off) class DoubleTagFilter {
         : inner_(std::move(inner)), position_(std::move(position)), spans_(std::move(spans)) {}
 
     [[gnu::always_inline]] char32_t next() {
-        if (pending_ != kNothing) {
-            const char32_t held = pending_;
-            pending_ = kNothing;
-            if (held != kEscape) {
-                return held;
-            }
-            const char32_t escaped = inner_.next();
-            if (escaped != kEndOfInput) {
-                pending_ = escaped;
-            }
-            return U'\\';
-        }
         for (;;) {
-            if constexpr (Mode != DoubleTagMode::Strip) {
-                if (in_region_) {
-                    if (!skip_in_region()) {
-                        return finish();
-                    }
-                    continue;
+            if (pending_ != kNothing) [[unlikely]] {
+                if (!in_region()) {
+                    return take_held();
                 }
+                if (!skip_in_region()) {
+                    return finish();
+                }
+                continue;
             }
             const char32_t c = inner_.next();
             if (c == kEndOfInput) {
@@ -116,17 +105,36 @@ requires(Mode != DoubleTagMode::Off) class DoubleTagFilter {
     [[gnu::always_inline]] void skip(std::size_t n) requires WindowSource<Inner> { inner_.skip(n); }
 
   private:
-    // Nothing held and the escape marker lie outside Unicode, as does kEndOfInput.
+    // What pending_ holds besides a character: nothing, the escape marker, or nothing while a
+    // region is being removed (one test then tells that a character goes through as read). All
+    // lie outside Unicode, as does kEndOfInput.
     static constexpr char32_t kNothing = 0xFFFFFFFE;
     static constexpr char32_t kEscape = 0xFFFFFFFD;
+    static constexpr char32_t kInRegion = 0xFFFFFFFC;
 
-    bool may_run() const {
+    bool may_run() const { return pending_ == kNothing; }
+
+    bool in_region() const {
         if constexpr (Mode != DoubleTagMode::Strip) {
-            if (in_region_) {
-                return false;
-            }
+            return pending_ == kInRegion;
+        } else {
+            return false;
         }
-        return pending_ == kNothing;
+    }
+
+    // The character held back, or after the escape marker the backslash, with the character it
+    // escapes held in turn.
+    char32_t take_held() {
+        const char32_t held = pending_;
+        pending_ = kNothing;
+        if (held != kEscape) {
+            return held;
+        }
+        const char32_t escaped = inner_.next();
+        if (escaped != kEndOfInput) {
+            pending_ = escaped;
+        }
+        return U'\\';
     }
 
     // Reads one step inside a removed region, delivering nothing; false at the end of input. The
@@ -169,22 +177,22 @@ requires(Mode != DoubleTagMode::Off) class DoubleTagFilter {
         if constexpr (Mode == DoubleTagMode::RemoveAll) {
             if (tag != DoubleTagKind::Closing) {
                 ++depth_;
-                in_region_ = true;
-            } else if (in_region_) {
+                pending_ = kInRegion;
+            } else if (in_region()) {
                 close_one();
             }
         } else if constexpr (Mode == DoubleTagMode::RemovePrivate) {
             if (tag == DoubleTagKind::Private) {
-                if (!in_region_) {
+                if (!in_region()) {
                     span_start_ = tag_start;
                 }
-                in_region_ = true;
+                pending_ = kInRegion;
                 ++depth_;
             } else if (tag == DoubleTagKind::Opening) {
-                if (in_region_) {
+                if (in_region()) {
                     ++depth_;
                 }
-            } else if (in_region_) {
+            } else if (in_region()) {
                 close_one();
             }
         } else {
@@ -197,7 +205,6 @@ requires(Mode != DoubleTagMode::Off) class DoubleTagFilter {
         if (--depth_ != 0) {
             return;
         }
-        in_region_ = false;
         pending_ = kNothing;
         record_open_span();
     }
@@ -223,7 +230,6 @@ requires(Mode != DoubleTagMode::Off) class DoubleTagFilter {
     std::optional<std::size_t> span_start_;
     std::size_t depth_ = 0;
     char32_t pending_ = kNothing;
-    bool in_region_ = false;
 };
 
 template <CharSource Inner>

@@ -34,7 +34,7 @@ Step text_step(char32_t c, Chars& chars, TextBuffer& buffer) {
 // Inside a line: "#" and "@" are ordinary text.
 struct Inline {
     template <components::char_iterator::CharSource Chars>
-    static Step next(char32_t c, Chars& chars, TextBuffer& buffer) {
+    [[gnu::always_inline]] static Step next(char32_t c, Chars& chars, TextBuffer& buffer) {
         if (c == U'\n' || c == U'\r') {
             return line_end_step(c, chars);
         }
