@@ -25,8 +25,9 @@ template <components::char_iterator::CharSource Chars>
     return carriage_return_step(chars);
 }
 
+// Texts are the commonest tokens: read in the token loop, without a call.
 template <components::char_iterator::CharSource Chars>
-Step text_step(char32_t c, Chars& chars, TextBuffer& buffer) {
+[[gnu::always_inline]] inline Step text_step(char32_t c, Chars& chars, TextBuffer& buffer) {
     ReadResult text = read_text_using({}, c, chars, buffer);
     return {types::Token::Text{text.text}, State::Inline, text.stop};
 }
