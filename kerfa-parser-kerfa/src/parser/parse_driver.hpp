@@ -23,11 +23,12 @@ void run_tokens(Chain& chain, const components::char_iterator::SharedPosition& p
                 types::Harness& harness) {
     tokenizer::Tokenizer<Chain> tokenizer(std::move(chain), position);
     state::State state = state::State::Start{};
-    tokenizer.each_token([&](tokenizer::types::Token& token) {
-        harness.line = tokenizer.line();
-        harness.line_start = tokenizer.line_start();
-        state = state::State::next(std::move(state), harness, token);
-    });
+    tokenizer.each_token(
+        [&](tokenizer::types::Token& token, std::size_t line, std::size_t line_start) {
+            harness.line = line;
+            harness.line_start = line_start;
+            state = state::State::next(std::move(state), harness, token);
+        });
     state::State::complete(std::move(state), harness);
     if (std::optional<std::size_t> line = tokenizer.unexpected_end_line()) {
         harness.collector->report_unexpected_end_of_input(*line);

@@ -28,21 +28,19 @@ class Tokenizer {
     // drawn then is discarded).
     std::optional<types::LocatedToken> next_token() {
         std::optional<types::LocatedToken> located;
-        step([&](types::Token& token) { located.emplace(token, line_, line_start_); });
+        step([&](types::Token& token, std::size_t line, std::size_t line_start) {
+            located.emplace(token, line, line_start);
+        });
         return located;
     }
 
-    // Every token that next_token would give, in turn, to use(token) with line() and line_start()
-    // as its snapshot; the token lives only through the call.
+    // Every token that next_token would give, in turn, to use(token, line, line_start) with its
+    // snapshot; the token lives only through the call.
     template <class Use>
     void each_token(Use&& use) {
         while (step(use)) {
         }
     }
-
-    // The snapshot of the last token.
-    std::size_t line() const { return line_; }
-    std::size_t line_start() const { return line_start_; }
 
     // Once next_token has given none: the line for an "Unexpected end of input." report, if the
     // end of the input cut something off that would otherwise vanish silently: a raw element
@@ -74,29 +72,25 @@ class Tokenizer {
             }
             // The None state is entered with nothing held back, so it is only looked at here.
             if (state_ == state::State::None) {
-                line_ = position_.line();
-                line_start_ = position_.line_start();
                 return false;
             }
         } else {
             pending_ = components::char_iterator::kEndOfInput;
         }
-        line_ = position_.line();
-        line_start_ = position_.line_start();
+        const std::size_t line = position_.line();
+        const std::size_t line_start = position_.line_start();
         state::Step taken = state::next(state_, c, chars_, text_);
         if (taken.next == state::State::RawElement && taken.token.is<types::Token::Element>()) {
-            raw_element_line_ = line_;
+            raw_element_line_ = line;
         }
         state_ = taken.next;
         pending_ = taken.pending;
-        use(taken.token);
+        use(taken.token, line, line_start);
         return true;
     }
 
     Chars chars_;
     components::char_iterator::SharedPosition position_;
-    std::size_t line_ = 1;
-    std::size_t line_start_ = 0;
     char32_t pending_ = components::char_iterator::kEndOfInput;
     state::State state_ = state::State::Start;
     std::size_t raw_element_line_ = 0;
