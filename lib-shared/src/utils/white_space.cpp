@@ -8,6 +8,10 @@ namespace {
 
 // Bytes of the white-space character that ends at text[end - 1], or 0.
 std::size_t white_space_before(std::string_view text, std::size_t end) {
+    const auto last = static_cast<unsigned char>(text[end - 1]);
+    if (last < 0x80) {
+        return is_white_space(last) ? 1 : 0;
+    }
     std::size_t start = end - 1;
     // Step back over at most three continuation bytes to the lead byte.
     while (start > 0 && end - start < 4 &&
@@ -26,6 +30,14 @@ std::size_t white_space_before(std::string_view text, std::size_t end) {
 std::string_view trim_start(std::string_view text) {
     std::size_t position = 0;
     while (position < text.size()) {
+        const auto byte = static_cast<unsigned char>(text[position]);
+        if (byte < 0x80) {
+            if (!is_white_space(byte)) {
+                break;
+            }
+            ++position;
+            continue;
+        }
         const DecodedChar decoded = decode_utf8(text, position);
         if (!decoded.valid || !is_white_space(decoded.code_point)) {
             break;
