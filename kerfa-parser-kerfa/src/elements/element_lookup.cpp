@@ -228,4 +228,18 @@ KerfaElementType ElementLookup::get(const ElementTable& table, std::string_view 
     return get_other(table, name);
 }
 
+// Names longer than a key's exact bytes are rare: they are looked up every time.
+KerfaElementType ElementTypeCache::get(const ElementTable& table, std::string_view name) {
+    if (name.size() > names::NameKey::kExact) {
+        return ElementLookup::get(table, name);
+    }
+    const names::NameKey key = names::NameKey::of(name);
+    Slot& slot = slots_[static_cast<std::size_t>(key.hash() >> 32) % kSlots];
+    if (!(slot.key == key)) {
+        slot.type = ElementLookup::get(table, name);
+        slot.key = key;
+    }
+    return slot.type;
+}
+
 }  // namespace kerfa_parser_kerfa::elements

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
 #include "elements/types/kerfa_element_type.hpp"
+#include "names/name_table.hpp"
 
 namespace kerfa_parser_kerfa::elements {
 
@@ -49,6 +51,26 @@ struct ElementLookup {
     // The type of a name, looked up lower-cased (root-locale Unicode mapping); then "#" with 3 or
     // 6 hexadecimal digits as a colour property; otherwise Unknown.
     static types::KerfaElementType get(const ElementTable& table, std::string_view name);
+};
+
+// The types of the names one parse has met, by their bytes as written: a document uses a few
+// names many times over, and each is looked up again by one comparison of keys.
+class ElementTypeCache {
+  public:
+    // As ElementLookup::get.
+    types::KerfaElementType get(const ElementTable& table, std::string_view name);
+
+  private:
+    // No key of a name short enough to be kept has this size.
+    static constexpr std::size_t kNoName = names::NameKey::kExact + 1;
+    static constexpr std::size_t kSlots = 64;
+
+    struct Slot {
+        names::NameKey key{0, 0, kNoName};
+        types::KerfaElementType type = types::KerfaElementType::Unknown{};
+    };
+
+    std::array<Slot, kSlots> slots_{};
 };
 
 }  // namespace kerfa_parser_kerfa::elements

@@ -85,11 +85,11 @@ bool holds_nothing_on_heap(const Attribute& attribute) {
 
 // The type is made in its place: no temporary to move from and destroy. Nothing may be thrown
 // between the old type's end and the new one's start, hence noexcept.
-void ElementBuilder::restart(const elements::ElementTable& table, std::string_view written_name,
+void ElementBuilder::restart(const elements::ElementTable& table, elements::ElementTypeCache& known,
+                             std::string_view written_name,
                              kerfa_content::data::storage::Arena* arena) noexcept {
     std::destroy_at(&element_type);
-    ::new (static_cast<void*>(&element_type))
-        KerfaElementType(elements::ElementLookup::get(table, written_name));
+    ::new (static_cast<void*>(&element_type)) KerfaElementType(known.get(table, written_name));
     name.assign(written_name);
     attributes.reset();
     invalid = false;

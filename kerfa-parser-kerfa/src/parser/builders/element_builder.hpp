@@ -25,9 +25,11 @@ struct ElementBuilder {
     std::optional<kerfa_content::data::types::Attributes> attributes;
     bool invalid = false;
 
-    // Starts over for the type of a name looked up in table, keeping the name's buffer; an alias
-    // starts with the value it implies (made in the arena when one is given).
-    void restart(const elements::ElementTable& table, std::string_view written_name,
+    // Starts over for the type of a name looked up in table (through the types known so far),
+    // keeping the name's buffer; an alias starts with the value it implies (made in the arena
+    // when one is given).
+    void restart(const elements::ElementTable& table, elements::ElementTypeCache& known,
+                 std::string_view written_name,
                  kerfa_content::data::storage::Arena* arena = nullptr) noexcept;
 
     // Converts and adds one attribute word, or reports it.

@@ -5,7 +5,7 @@
 namespace kerfa_parser_kerfa::parser::state {
 
 State StateElement::start_element(types::Harness& harness, std::string_view name) {
-    harness.builder.restart(harness.element_lookup, name, harness.arena);
+    harness.builder.restart(harness.element_lookup, harness.element_types, name, harness.arena);
     return State::Element{harness.builder};
 }
 

@@ -25,6 +25,8 @@ struct Harness {
     builders::ElementBuilder builder{elements::types::KerfaElementType::Unknown{}, {}, {}, false};
     // The arena the parse builds its tree in, if any: elements are made there directly.
     kerfa_content::data::storage::Arena* arena = nullptr;
+    // The types of the element names met so far.
+    elements::ElementTypeCache element_types{};
 
     // UnexpectedToken: the token's text, the context and the token's name, joined by blanks.
     void report_bad_token(const tokenizer::types::Token& token, std::string_view context);
