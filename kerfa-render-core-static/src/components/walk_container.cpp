@@ -1,6 +1,7 @@
 #include "components/walk_container.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <variant>
@@ -46,22 +47,24 @@ const T* record(const Item& item) {
 }
 
 // What the walk keeps per open list, and what closes the container that owns it. Plain values:
-// a list costs a few stores to open and nothing to drop, as most lists open no span.
+// a list costs a few stores to open and nothing to drop, as most lists open no span. Packed so
+// that a walk frame stays within the size the compiler clears with a few vector stores.
 struct ListState {
     const ComponentSet* set = nullptr;
-    // Where this list's open spans begin on the walk's span stack, and how many of them are
-    // elements rather than invalid elements.
-    std::size_t spans_from = 0;
-    std::size_t open_elements = 0;
     const LineProperty* open_line = nullptr;
-    // Whether this list's span texts are on top of the walk's stack of them.
-    bool has_contents = false;
 
     // The container whose children these are: its component's end and between_end run when the
     // list is done. Both null for a document or a top-level list.
     const Block* block = nullptr;
     const modules::RenderBlock* block_component = nullptr;
     const Section* section = nullptr;
+
+    // Where this list's open spans begin on the walk's span stack, and how many of them are
+    // elements rather than invalid elements (fewer than the items of a list).
+    std::size_t spans_from = 0;
+    std::uint32_t open_elements = 0;
+    // Whether this list's span texts are on top of the walk's stack of them.
+    bool has_contents = false;
     bool not_last = false;
 };
 
@@ -331,7 +334,7 @@ void WalkContainer::render_children(std::span<const Data> items, std::string& ou
     Walk& walk = this->walk();
     walk.write_to(out);
     ListState top = walk.top_state(alternate);
-    top.open_elements = static_cast<std::size_t>(std::ranges::count_if(
+    top.open_elements = static_cast<std::uint32_t>(std::ranges::count_if(
         open_properties, [](const Property* p) { return p->as_element() != nullptr; }));
     top.open_line = open_line;
     walk.spans() = std::move(open_properties);
