@@ -28,7 +28,8 @@ Container& Container::operator=(Container&& other) noexcept {
 
 Container::~Container() {
     auto* kids = tree::children_of(*this);
-    if (kids != nullptr && !kids->empty()) {
+    // A pristine arena list holds nothing to free: the record drops it whole, without a walk.
+    if (kids != nullptr && !kids->empty() && !kids->is_pristine()) {
         tree::drop_items(*kids);
     }
 }
