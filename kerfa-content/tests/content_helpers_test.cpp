@@ -94,6 +94,11 @@ TEST(SectionHeading, NameAndLevelComeFromTheHeadingLine) {
                      section_of(list(heading(1), text(" \u3000 "), line_break(), text("x")), "old"),
                      std::nullopt, 1});
     cases.push_back({"heading without text", section_of(list(heading(0)), "old"), std::nullopt, 0});
+    cases.push_back({"one text, no line break after it",
+                     section_of(list(heading(3), text("\tName \u2003")), "old"), "Name", 3});
+    cases.push_back({"one text, then a line break",
+                     section_of(list(heading(1), text("Name"), line_break(), text("body"))),
+                     "Name", 1});
     cases.push_back({"first child not a heading",
                      section_of(list(text("Title"), heading(4)), "kept", 5), "kept", 5});
     cases.push_back(

@@ -36,6 +36,25 @@ std::optional<std::string> normalize_name(std::optional<std::string> name) {
     return std::string(trimmed);
 }
 
+namespace {
+
+// The first line's text when it is one text item after the marker, as most headings are: read in
+// place rather than gathered into a copy.
+std::optional<std::string_view> lone_heading_text(const data::structure::DataList& children) {
+    if (children.size() < 2 || (children.size() > 2 && children[2].as_line_break() == nullptr)) {
+        return std::nullopt;
+    }
+    const auto* content = children[1].as_content();
+    const auto* text =
+        content != nullptr ? std::get_if<data::structure::Content::Text>(content) : nullptr;
+    if (text == nullptr) {
+        return std::nullopt;
+    }
+    return std::string_view(text->text);
+}
+
+}  // namespace
+
 void update_from_heading(data::types::Section& section) {
     // Read through a const view: reaching the items for change would mark an arena list.
     const data::structure::DataList& children = section.children;
@@ -51,6 +70,15 @@ void update_from_heading(data::types::Section& section) {
         return;
     }
     section.level = heading->level;
+    if (const auto text = lone_heading_text(children)) {
+        const auto trimmed = shared::utils::trim(*text);
+        if (trimmed.empty()) {
+            section.name = std::nullopt;
+        } else {
+            section.name = data::storage::String(trimmed);
+        }
+        return;
+    }
     section.name = normalize_name(first_line_text(section));
 }
 
