@@ -233,12 +233,21 @@ KerfaElementType ElementTypeCache::get(const ElementTable& table, std::string_vi
     if (name.size() > names::NameKey::kExact) {
         return ElementLookup::get(table, name);
     }
+    // Two slots per name, its own and its neighbour: a few names that meet on one slot would
+    // otherwise take it from each other on every use.
     const names::NameKey key = names::NameKey::of(name);
-    Slot& slot = slots_[static_cast<std::size_t>(key.hash() >> 32) % kSlots];
-    if (!(slot.key == key)) {
-        slot.type = ElementLookup::get(table, name);
-        slot.key = key;
+    const std::size_t first = static_cast<std::size_t>(key.hash() >> 32) % kSlots;
+    Slot& own = slots_[first];
+    if (own.key == key) {
+        return own.type;
     }
+    Slot& neighbour = slots_[first ^ 1];
+    if (neighbour.key == key) {
+        return neighbour.type;
+    }
+    Slot& slot = own.key.size == kNoName ? own : neighbour;
+    slot.type = ElementLookup::get(table, name);
+    slot.key = key;
     return slot.type;
 }
 
