@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -43,6 +44,31 @@ TEST(Arena, HandsOverWhatItHolds) {
     char* after = arena.copy("made after");
     EXPECT_EQ(std::string_view(before, 11), "made before");
     EXPECT_EQ(std::string_view(after, 10), "made after");
+}
+
+// Handed over into a spent arena, the blocks go there and the arena goes on in the spent one's
+// first block; a spent arena someone else still holds is left as it is.
+TEST(Arena, HandsOverIntoASpentArena) {
+    for (const bool held_elsewhere : {false, true}) {
+        Arena arena;
+        auto spent = std::make_shared<Arena>();
+        char* old_bytes = spent->copy("old");
+        spent->allocate(10 * 1024 * 1024, 8);
+        const std::shared_ptr<Arena> other_holder = held_elsewhere ? spent : nullptr;
+        const Arena* const spent_address = spent.get();
+        char* before = arena.copy("made before");
+        const std::shared_ptr<Arena> taken = arena.hand_over(std::move(spent));
+        EXPECT_EQ(taken.get() == spent_address, !held_elsewhere) << held_elsewhere;
+        EXPECT_LT(taken->reserved_bytes(), 1024u * 1024) << held_elsewhere;
+        EXPECT_LT(arena.reserved_bytes(), 1024u * 1024) << held_elsewhere;
+        char* after = arena.copy("made after");
+        EXPECT_EQ(std::string_view(before, 11), "made before");
+        EXPECT_EQ(std::string_view(after, 10), "made after");
+        if (held_elsewhere) {
+            EXPECT_EQ(std::string_view(old_bytes, 3), "old");
+            EXPECT_GE(other_holder->reserved_bytes(), 10u * 1024 * 1024);
+        }
+    }
 }
 
 // A section handed over in its arena, replaced by another: the old section goes before its arena

@@ -78,10 +78,56 @@ std::shared_ptr<Arena> Arena::hand_over() {
     return taken;
 }
 
+std::shared_ptr<Arena> Arena::hand_over(std::shared_ptr<Arena> spent) {
+    if (spent == nullptr || spent.use_count() != 1) {
+        return hand_over();
+    }
+    spent->rewind();
+    swap_blocks(*spent);
+    return spent;
+}
+
+void Arena::rewind() {
+    for (Adopted* adopted = std::exchange(adopted_, nullptr); adopted != nullptr;
+         adopted = adopted->previous) {
+        ::operator delete(adopted->memory);
+    }
+    // A block of the first size from the allocator serves as a first block, wherever it is.
+    BlockHeader* kept = nullptr;
+    while (last_ != nullptr) {
+        BlockHeader* previous = last_->previous;
+        if (kept == nullptr && !last_->mapped && last_->size == kFirstBlockSize) {
+            kept = last_;
+        } else {
+            free_block(last_, last_->size, last_->mapped);
+        }
+        last_ = previous;
+    }
+    next_ = nullptr;
+    end_ = nullptr;
+    reserved_ = 0;
+    next_block_size_ = kFirstBlockSize;
+    if (kept != nullptr) {
+        kept->previous = nullptr;
+        last_ = kept;
+        next_ = reinterpret_cast<char*>(kept) + kHeaderBytes;
+        end_ = reinterpret_cast<char*>(kept) + kFirstBlockSize;
+        reserved_ = kFirstBlockSize;
+        next_block_size_ = std::min(2 * kFirstBlockSize, kLargestBlockSize);
+    }
+}
+
+void Arena::swap_blocks(Arena& other) noexcept {
+    std::swap(last_, other.last_);
+    std::swap(adopted_, other.adopted_);
+    std::swap(next_, other.next_);
+    std::swap(end_, other.end_);
+    std::swap(reserved_, other.reserved_);
+    std::swap(next_block_size_, other.next_block_size_);
+}
+
 void* Arena::allocate_in_new_block(std::size_t bytes, std::size_t alignment) {
-    // The header keeps the payload aligned for anything up to std::max_align_t.
-    constexpr std::size_t header =
-        (sizeof(BlockHeader) + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
+    constexpr std::size_t header = kHeaderBytes;
     const std::size_t needed = header + bytes + alignment;
     if (needed > next_block_size_ / 2) {
         // A block of its own, behind the current one, which keeps serving the small requests.

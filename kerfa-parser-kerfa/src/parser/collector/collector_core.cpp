@@ -298,8 +298,15 @@ void CollectorCore::complete_section() {
         handed_over_ = true;
         // What the section was built in goes with it. The step that ended the section may still
         // hold some of it until the next one, so the collector keeps it that long too.
-        retired_ = arena_ != nullptr ? arena_->hand_over() : nullptr;
+        std::shared_ptr<kerfa_content::data::storage::Arena> previous = std::move(retired_);
+        retired_ = arena_ != nullptr ? arena_->hand_over(std::move(spare_)) : nullptr;
         (*each_)({retired_, std::move(closed.container)}, {metadata_, source_bytes_});
+        // The sink has most often let the section before go by now: its arena, down to its first
+        // block, serves the next hand-over.
+        if (previous != nullptr && previous.use_count() == 1) {
+            previous->rewind();
+            spare_ = std::move(previous);
+        }
     } else {
         content_.push_back(std::move(closed.container));
     }

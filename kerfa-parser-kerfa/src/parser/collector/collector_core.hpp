@@ -106,6 +106,8 @@ class CollectorCore final : public Collector {
     std::size_t source_bytes_;
     // The arena of the last section handed over.
     std::shared_ptr<kerfa_content::data::storage::Arena> retired_;
+    // An earlier section's arena that nobody else holds, for the next hand-over to take.
+    std::shared_ptr<kerfa_content::data::storage::Arena> spare_;
     bool handed_over_ = false;  // a section went to the sink
 };
 

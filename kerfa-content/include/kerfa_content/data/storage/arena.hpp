@@ -60,6 +60,13 @@ class Arena {
     // All memory handed out so far, in an arena of its own for the caller to keep; this one starts
     // again with small blocks, so that what is made next is released apart from it.
     std::shared_ptr<Arena> hand_over();
+    // The same into spent, an arena that nobody else holds any more: its first block is taken
+    // back for this one to go on with, so that a stream of small handed-over arenas allocates no
+    // arena and no block for each. Held elsewhere too, spent is left alone (as hand_over()).
+    std::shared_ptr<Arena> hand_over(std::shared_ptr<Arena> spent);
+    // Releases all memory but one first block, which it starts again from: for an arena whose
+    // items are all gone.
+    void rewind();
 
     // Bytes taken from the system so far, in all blocks.
     std::size_t reserved_bytes() const { return reserved_; }
@@ -75,8 +82,12 @@ class Arena {
         std::size_t size;
         bool mapped;  // mapped on its own (see the .cpp), not from the allocator
     };
+    // The header keeps the payload aligned for anything up to std::max_align_t.
+    static constexpr std::size_t kHeaderBytes =
+        (sizeof(BlockHeader) + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
 
     void* allocate_in_new_block(std::size_t bytes, std::size_t alignment);
+    void swap_blocks(Arena& other) noexcept;
 
     struct Adopted {
         Adopted* previous;
