@@ -215,6 +215,11 @@ TEST(TokenizerTest, RawElements) {
          {el("meta"), complete(), text("a\n"), term(2), nl(false, 2), text("b", 3)}},
         {"<html-block>a\\nb<\\n\\<>c<>", {el("html-block"), complete(), text("a\nb<\\n<>c")}},
         {"<Html_Block># no\n@ t<>", {el("Html_Block"), complete(), text("# no\n@ t")}},
+        {"<HTMLBLOCK>a<b<>", {el("HTMLBLOCK"), complete(), text("a<b")}},
+        // A byte off a raw name is a name like any other.
+        {"<metb>a<>", {el("metb"), complete(), text("a"), term()}},
+        {"<html.block>a<>", {el("html.block"), complete(), text("a"), term()}},
+        {"<htmlblocj>a<>", {el("htmlblocj"), complete(), text("a"), term()}},
         {"<meta><>", {el("meta"), complete(), text("")}},
         {"<html>x", {el("html"), complete(), text("x")}},
         // Full lower-casing: the Kelvin sign is a "k"; a Cyrillic look-alike is not an "a".

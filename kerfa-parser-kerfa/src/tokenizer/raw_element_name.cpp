@@ -1,4 +1,3 @@
-#include <array>
 #include <cstddef>
 #include <string>
 
@@ -18,37 +17,9 @@ bool is_ascii(std::string_view text) {
     return true;
 }
 
-bool equals_ascii_folded(std::string_view name, std::string_view lower) {
-    if (name.size() != lower.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        char c = name[i];
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-        if (c != lower[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
 constexpr std::size_t kLongestRawName = 10;
-constexpr std::array<std::string_view, 5> kRawNames = {
-    "meta", "metadata", "htmlblock", "html-block", "html_block",
-};
 
 }  // namespace
-
-bool is_raw_ascii_name_slow(std::string_view name) {
-    for (std::string_view raw : kRawNames) {
-        if (equals_ascii_folded(name, raw)) {
-            return true;
-        }
-    }
-    return false;
-}
 
 bool is_raw_element_name_slow(std::string_view name) {
     // A name that is not ASCII can still lower-case to a raw name (the Kelvin sign gives "k"),
@@ -58,7 +29,7 @@ bool is_raw_element_name_slow(std::string_view name) {
         lowered = shared::utils::to_lowercase(name);
         name = lowered;
     }
-    return is_raw_ascii_name_slow(name);
+    return is_raw_ascii_name(name);
 }
 
 }  // namespace kerfa_parser_kerfa::tokenizer::state

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "components/char_iterator/char_source.hpp"
@@ -14,12 +16,39 @@ namespace kerfa_parser_kerfa::tokenizer::state {
 // Kelvin sign is a "k"); ASCII names take a fast path.
 bool is_raw_element_name_slow(std::string_view name);
 
-// The same for a name all of ASCII.
-bool is_raw_ascii_name_slow(std::string_view name);
+// Four bytes of a name as one number, ASCII capitals folded where the raw names have letters:
+// there, and only there, "| 0x20" lower-cases and maps no other byte onto a letter.
+[[gnu::always_inline]] inline std::uint32_t folded_letters(const char* bytes) {
+    std::uint32_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word | 0x20202020U;
+}
 
-// Every raw name begins with "m" or "h"; lower-casing maps each character on its own, so a name
-// whose first byte is another ASCII letter or sign is none, whatever follows it. Most names are
-// settled here, without a call.
+// The raw names are "meta", "metadata", "htmlblock", "html-block" and "html_block", in any case;
+// lower-casing an ASCII name keeps its length, so that picks the one to compare with. A byte from
+// 0x80 on matches none, so a name lower-cased in full may be given too.
+[[gnu::always_inline]] inline bool is_raw_ascii_name(std::string_view name) {
+    const char* const n = name.data();
+    switch (name.size()) {
+        case 4:
+            return folded_letters(n) == folded_letters("meta");
+        case 8:
+            return folded_letters(n) == folded_letters("meta") &&
+                   folded_letters(n + 4) == folded_letters("data");
+        case 9:
+            return folded_letters(n) == folded_letters("html") &&
+                   folded_letters(n + 4) == folded_letters("bloc") && (n[8] | 0x20) == 'k';
+        case 10:
+            return folded_letters(n) == folded_letters("html") && (n[4] == '-' || n[4] == '_') &&
+                   folded_letters(n + 5) == folded_letters("bloc") && (n[9] | 0x20) == 'k';
+        default:
+            return false;
+    }
+}
+
+// The same for any name. Every raw name begins with "m" or "h"; lower-casing maps each character
+// on its own, so a name whose first byte is another ASCII letter or sign is none, whatever follows
+// it. Most names are settled here, without a call.
 [[gnu::always_inline]] inline bool is_raw_element_name(std::string_view name) {
     if (!name.empty() && static_cast<unsigned char>(name.front()) < 0x80) {
         const char first = static_cast<char>(name.front() | 0x20);
@@ -28,22 +57,6 @@ bool is_raw_ascii_name_slow(std::string_view name);
         }
     }
     return is_raw_element_name_slow(name);
-}
-
-// The same for a name all of ASCII, as a plain name is: lower-casing keeps its length, and the
-// raw names have but four lengths.
-[[gnu::always_inline]] inline bool is_raw_ascii_name(std::string_view name) {
-    switch (name.size()) {
-        case 4:
-        case 8:
-        case 9:
-        case 10:
-            break;
-        default:
-            return false;
-    }
-    const char first = static_cast<char>(name.front() | 0x20);
-    return (first == 'm' || first == 'h') && is_raw_ascii_name_slow(name);
 }
 
 // The step after a "<" at a line state.
