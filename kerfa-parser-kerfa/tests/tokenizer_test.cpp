@@ -190,6 +190,7 @@ TEST(TokenizerTest, AttributeWords) {
         {"<card \"dark>red\">", {el("card"), attr("dark"), complete(), text("red\">")}},
         {"<x 'it''s'>", {el("x"), attr("it"), attr("s"), complete()}},
         {"<x \"a\"b>", {el("x"), attr("a"), attr("b"), complete()}},
+        {"<x \"\" ''>", {el("x"), attr(""), attr(""), complete()}},
         {"<x \"a\\\"b\\n\">", {el("x"), attr("a\"b\n"), complete()}},
         {"<x \"l1\nl2\">y", {el("x"), attr("l1\nl2"), complete(2), text("y", 2)}},
         {"<x a\\ b>", {el("x"), attr("a b"), complete()}},

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "components/char_iterator/char_source.hpp"
 #include "components/char_iterator/utf8.hpp"
 #include "tokenizer/characters.hpp"
@@ -51,6 +54,23 @@ template <components::char_iterator::CharSource Chars>
     }
     components::char_iterator::skip(chars, length + 1);
     return {{rest.data(), length}, static_cast<char32_t>(stop)};
+}
+
+// A quoted value that begins the unread input, its quote first, and ends there at the closing
+// quote or ">" (handed back, as read_attribute_quoted does), with nothing in it to decode or that
+// a layer of the chain acts on: the value as a view of the input, the quote or ">" consumed. None
+// when the input does not go so.
+template <components::char_iterator::CharSource Chars>
+[[gnu::always_inline]] inline std::optional<ReadResult> read_quoted_ahead(Chars& chars) {
+    const std::string_view rest = components::char_iterator::rest(chars);
+    const char quote = rest.front();
+    const std::string_view value = rest.substr(1);
+    const std::size_t length = (quote == '"' ? kDoubleQuotedStops : kSingleQuotedStops).find(value);
+    if (length == value.size() || (value[length] != quote && value[length] != '>')) {
+        return std::nullopt;
+    }
+    components::char_iterator::skip(chars, length + 2);
+    return ReadResult{value.substr(0, length), value[length] == '>' ? U'>' : kEndOfInput};
 }
 
 // An element name: the first character as it is; after it "<" and backslashes are dropped (they

@@ -26,8 +26,9 @@ struct ElementAttributes {
     }
 
   private:
-    // Spaces and tabs, then ">" or a plain word, are read in place, in the token loop; anything
-    // else in a call, which keeps the loop's registers free of what the rarer cases need.
+    // Spaces and tabs, then ">", a plain word or a quoted value, are read in place, in the token
+    // loop; anything else in a call, which keeps the loop's registers free of what the rarer cases
+    // need.
     template <components::char_iterator::CharSource Chars>
     [[gnu::always_inline]] static Step after_name(char32_t c, Chars& chars, TextBuffer& buffer) {
         if (c == U' ' || c == U'\t') {
@@ -44,6 +45,10 @@ struct ElementAttributes {
             if (blanks < rest.size() && !is_quote_or_backslash(rest[blanks])) {
                 if (const ReadResult word = read_plain_word_ahead(chars); !word.text.empty()) {
                     return {types::Token::ElementAttribute{word.text}, kSelf, word.stop};
+                }
+            } else if (blanks < rest.size() && rest[blanks] != '\\') {
+                if (const std::optional<ReadResult> value = read_quoted_ahead(chars)) {
+                    return {types::Token::ElementAttribute{value->text}, kSelf, value->stop};
                 }
             }
         }
