@@ -46,10 +46,13 @@ class PositionTracker {
             return c;
         }
         count(counters, c);
-        if (c == U'\r') {
-            mark_ = Mark::CarriageReturn;
-        } else if (c == U'\n') {
-            mark_ = Mark::LineEnd;
+        // Both line ends lie below "\r" (with a few controls): one test lets the rest through.
+        if (c <= U'\r') [[unlikely]] {
+            if (c == U'\r') {
+                mark_ = Mark::CarriageReturn;
+            } else if (c == U'\n') {
+                mark_ = Mark::LineEnd;
+            }
         }
         return c;
     }
