@@ -15,6 +15,16 @@ namespace kerfa_parser_kerfa::tokenizer::state {
 // before it.
 template <components::char_iterator::CharSource Chars>
 [[gnu::always_inline]] inline Step next(State state, char32_t c, Chars& chars, TextBuffer& buffer) {
+    // The states of most steps are tested first: cheaper than the jump through a table.
+    if (state == State::Inline) {
+        return Inline::next(c, chars, buffer);
+    }
+    if (state == State::LineBreak) {
+        return Start::next(c, chars, buffer);
+    }
+    if (state == State::Attributes) {
+        return Attributes::next(c, chars, buffer);
+    }
     switch (state) {
         case State::Start:
         case State::LineBreak:
