@@ -38,11 +38,9 @@
 #include <optional>
 #include <span>
 #include <utility>
-#include <variant>
 #include <vector>
 
 #include "kerfa_content/data/structure/data.hpp"
-#include "shared/utils/fault.hpp"
 
 namespace kerfa_content::utils {
 
@@ -173,26 +171,7 @@ struct ItemShape {
         if (container == nullptr) {
             return std::nullopt;
         }
-        // Read here rather than through Container::children: a walk enters every container.
-        switch (container->index()) {
-            case 0:
-                return of(*std::get_if<0>(container));
-            case 1:
-                return of(*std::get_if<1>(container));
-            case 2:
-                return of(*std::get_if<2>(container));
-            default:
-                return of(data::storage::Box<data::types::Block>());  // valueless: a fault
-        }
-    }
-
-  private:
-    template <class Record>
-    static List of(const data::storage::Box<Record>& box) {
-        if (!box) [[unlikely]] {
-            shared::utils::internal_fault("children of a moved-from container");
-        }
-        return List(box->children);
+        return List(container->children());
     }
 };
 
