@@ -102,6 +102,44 @@ TEST(Convertor, EachFormGivesTheSameTextSectionBySection) {
     }
 }
 
+// The child lists of a parsed tree that nothing changed, reached through const only.
+std::vector<const kerfa_content::data::structure::DataList*> untouched_lists(
+    const kerfa_content::data::types::Document& document) {
+    std::vector<const kerfa_content::data::structure::DataList*> found;
+    std::vector<const kerfa_content::data::structure::Data*> pending;
+    for (const auto& item : document.children) {
+        pending.push_back(&item);
+    }
+    while (!pending.empty()) {
+        const auto* container = pending.back()->as_container();
+        pending.pop_back();
+        if (container == nullptr) {
+            continue;
+        }
+        const kerfa_content::data::structure::DataList& children = container->children();
+        if (children.is_pristine()) {
+            found.push_back(&children);
+        }
+        for (const auto& child : children) {
+            pending.push_back(&child);
+        }
+    }
+    return found;
+}
+
+// Writing reads the tree only: a parsed list that a writer reached for change would be released
+// item by item instead of with its arena.
+TEST(Convertor, WritingLeavesTheParsedListsUntouched) {
+    const auto document = document_of(
+        "# A\n<card>x <b>y<><bullet>1\n<i>2<><><>\n<table>a<|>b\nc<|>d<>\n## B\n<quote>q<>\n");
+    const auto before = untouched_lists(document);
+    ASSERT_GE(before.size(), 4u);
+    for (unsigned target = 0; has_writer(static_cast<ConvertTarget>(target)); ++target) {
+        (void)convert(document, static_cast<ConvertTarget>(target));
+        EXPECT_EQ(untouched_lists(document), before) << "form " << target;
+    }
+}
+
 TEST(ConvertorDeathTest, AFormPastTheNineIsAnInternalFault) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto document = document_of("x");
