@@ -237,6 +237,8 @@ TEST(SourceNames, StemExtensionAndDisplay) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.source.path_string_option(), c.path) << c.source.debug_text();
+        std::string repaired;
+        EXPECT_EQ(c.source.path_view(repaired), c.path) << c.source.debug_text();
         EXPECT_EQ(c.source.name(), c.name) << c.source.debug_text();
         EXPECT_EQ(c.source.extension(), c.extension) << c.source.debug_text();
     }

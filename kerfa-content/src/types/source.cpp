@@ -1,5 +1,6 @@
 #include "kerfa_content/types/source.hpp"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "shared/utils/files.hpp"
@@ -79,6 +80,23 @@ std::optional<std::string> Source::path_string_option() const {
     }
     if (const auto* http = std::get_if<Http>(this)) {
         return http->url.str();
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string_view> Source::path_view(std::string& repaired) const {
+    if (const auto* file = std::get_if<File>(this)) {
+        const std::string_view path = file->path;
+        const bool ascii =
+            std::ranges::all_of(path, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        if (ascii || shared::utils::is_valid_utf8(path)) {
+            return path;
+        }
+        repaired = shared::utils::utf8_lossy(path);
+        return repaired;
+    }
+    if (const auto* http = std::get_if<Http>(this)) {
+        return http->url;
     }
     return std::nullopt;
 }

@@ -1,11 +1,9 @@
 #include "html_render/content_components.hpp"
 
-#include <algorithm>
+#include <optional>
 #include <string_view>
-#include <variant>
 
 #include "shared/utils/html.hpp"
-#include "shared/utils/utf8.hpp"
 
 namespace kerfa_render_html::html_render {
 
@@ -16,23 +14,12 @@ RenderActualImage::RenderActualImage(std::string path_prefix)
 
 void RenderActualImage::render(const kerfa_render_core_static::modules::Source& source,
                                std::string& out) const {
-    using kerfa_render_core_static::modules::Source;
-    // The path as Source::path_string_option gives it, copied only when it is not UTF-8.
-    std::string_view path;
     std::string repaired;
-    if (const auto* file = std::get_if<Source::File>(&source)) {
-        path = file->path;
-        const bool ascii =
-            std::ranges::all_of(path, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-        if (!ascii && !shared::utils::is_valid_utf8(path)) {
-            repaired = shared::utils::utf8_lossy(path);
-            path = repaired;
-        }
-    } else if (const auto* http = std::get_if<Source::Http>(&source)) {
-        path = http->url;
-    } else {
+    const std::optional<std::string_view> read = source.path_view(repaired);
+    if (!read) {
         return;
     }
+    const std::string_view path = *read;
     out += "<img src=\"";
     // Byte for byte: a web address in capitals or of another scheme counts as a relative path.
     if (!path.starts_with("http://") && !path.starts_with("https://")) {

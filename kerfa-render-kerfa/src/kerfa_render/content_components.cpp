@@ -1,11 +1,9 @@
 #include "kerfa_render/content_components.hpp"
 
-#include <algorithm>
+#include <optional>
 #include <string_view>
-#include <variant>
 
 #include "kerfa_render_kerfa/utils/text.hpp"
-#include "shared/utils/utf8.hpp"
 #include "utils/attributes.hpp"
 
 namespace kerfa_render_kerfa::kerfa_render {
@@ -48,23 +46,13 @@ void RenderActualHtml::render_at(std::string_view html,
 }
 
 void RenderActualImage::render(const Source& source, std::string& out) const {
-    // The path as Source::path_string_option gives it, copied only when it is not UTF-8.
-    std::string_view path;
     std::string repaired;
-    if (const auto* file = std::get_if<Source::File>(&source)) {
-        path = file->path;
-        const bool ascii =
-            std::ranges::all_of(path, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-        if (!ascii && !shared::utils::is_valid_utf8(path)) {
-            repaired = shared::utils::utf8_lossy(path);
-            path = repaired;
-        }
-    } else if (const auto* http = std::get_if<Source::Http>(&source)) {
-        path = http->url;
-    } else {
+    const std::optional<std::string_view> read = source.path_view(repaired);
+    if (!read) {
         out += "<image>";
         return;
     }
+    const std::string_view path = *read;
     out += "<image ";
     kerfa_render_kerfa::utils::append_str_or_empty(path, out);
     out += '>';

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "kerfa_content/data/storage/string.hpp"
@@ -37,6 +38,8 @@ class Source : public std::variant<source_value::None, source_value::File, sourc
 
     // None for no origin; the path (invalid UTF-8 replaced by U+FFFD) or a copy of the address.
     std::optional<std::string> path_string_option() const;
+    // The same text read in place; only a path that is not UTF-8 is copied, into `repaired`.
+    std::optional<std::string_view> path_view(std::string& repaired) const;
 
     // The stem of the path's last component, or of the address's last path segment.
     std::optional<std::string> name() const;
