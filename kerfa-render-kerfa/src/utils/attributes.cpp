@@ -8,10 +8,10 @@
 
 #include "kerfa_content/data/attributes/attribute.hpp"
 #include "kerfa_render_kerfa/utils/text.hpp"
+#include "shared/utils/byte_scan.hpp"
 #include "shared/utils/fault.hpp"
 #include "shared/utils/overloaded.hpp"
 #include "shared/utils/white_space.hpp"
-#include "utils/byte_scan.hpp"
 
 namespace kerfa_render_kerfa::utils {
 
@@ -19,6 +19,8 @@ namespace kattr = kerfa_content::data::attributes;
 
 namespace {
 
+using shared::utils::next_below_or_of;
+using shared::utils::next_of;
 using shared::utils::Overloaded;
 
 // In NamedColor order.

@@ -2,9 +2,11 @@
 
 #include <cstddef>
 
-#include "utils/byte_scan.hpp"
+#include "shared/utils/byte_scan.hpp"
 
 namespace kerfa_render_kerfa::utils {
+
+using shared::utils::next_of;
 
 void append_escaped_text(std::string_view text, std::string& out) {
     const char* const start = text.data();

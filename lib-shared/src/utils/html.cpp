@@ -1,124 +1,23 @@
 #include "shared/utils/html.hpp"
 
 #include <array>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "shared/utils/byte_scan.hpp"
 
 namespace shared::utils {
 
 namespace {
 
-constexpr std::uint64_t kOnes = 0x0101010101010101;
-constexpr std::uint64_t kHighs = 0x8080808080808080;
-
-// Exact: nonzero only when a byte of the word is zero.
-constexpr bool has_zero_byte(std::uint64_t word) {
-    return ((word - kOnes) & ~word & kHighs) != 0;
-}
-
-// Whether a byte of the word may be one to escape: '<' and '>' differ in one bit, as do '&'
-// and '"', so two tests find all four. A word that passes is looked at byte by byte.
-constexpr bool may_hold_special(std::uint64_t word) {
-    return has_zero_byte((word | (kOnes * 0x02)) ^ (kOnes * '>')) ||
-           has_zero_byte((word | (kOnes * 0x04)) ^ (kOnes * '&'));
-}
-
-std::uint64_t load_word(const char* at) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, at, sizeof word);
-    return word;
-}
-
-template <bool Quotes>
-constexpr bool is_special(char c) {
-    return c == '&' || c == '<' || c == '>' || (Quotes && c == '"');
-}
-
-#if defined(__SSE2__)
-// Bit i set when byte i of the sixteen at `at` is one to escape.
-template <bool Quotes>
-unsigned special_mask(const char* at) {
-    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-    __m128i hits = _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('&')),
-                                _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('<')),
-                                             _mm_cmpeq_epi8(chunk, _mm_set1_epi8('>'))));
-    if constexpr (Quotes) {
-        hits = _mm_or_si128(hits, _mm_cmpeq_epi8(chunk, _mm_set1_epi8('"')));
-    }
-    return static_cast<unsigned>(_mm_movemask_epi8(hits));
-}
-#endif
-
-std::uint64_t load_half_word(const char* at) {
-    std::uint32_t half = 0;
-    std::memcpy(&half, at, sizeof half);
-    return half;
-}
-
-// Whether the fewer than eight bytes of [at, end) may hold one to escape, tested as one word:
-// from four bytes on, the four that begin them and the four that end them; below, the first, the
-// middle and the last, the rest of the word a letter.
-bool short_may_hold_special(const char* at, const char* end) {
-    const auto left = static_cast<std::size_t>(end - at);
-    std::uint64_t word = 0;
-    if (left >= 4) {
-        word = load_half_word(at) | (load_half_word(end - 4) << 32);
-    } else {
-        word = (kOnes * 'x') << 24 | static_cast<unsigned char>(at[0]) |
-               static_cast<std::uint64_t>(static_cast<unsigned char>(at[left / 2])) << 8 |
-               static_cast<std::uint64_t>(static_cast<unsigned char>(end[-1])) << 16;
-    }
-    return may_hold_special(word);
-}
-
-// The first byte to escape in [at, end), or end; the text begins at `start`, so that its tail
-// can be read as a whole chunk ending at `end`. Most texts hold none: they are read a chunk at a
-// time and their bytes are looked at one by one only where a chunk may hold one.
+// The first byte to escape in [at, end), or end; the text begins at `start`.
 template <bool Quotes>
 inline const char* next_special(const char* start, const char* at, const char* end) {
-#if defined(__SSE2__)
-    for (; end - at >= 16; at += 16) {
-        if (const unsigned mask = special_mask<Quotes>(at); mask != 0) {
-            return at + std::countr_zero(mask);
-        }
+    if constexpr (Quotes) {
+        return next_of<'&', '<', '>', '"'>(start, at, end);
+    } else {
+        return next_of<'&', '<', '>'>(start, at, end);
     }
-    if (at != end && end - start >= 16) {
-        // The last sixteen bytes; those before `at` are left out, they were looked at.
-        const auto shift = static_cast<unsigned>(16 - (end - at));
-        const unsigned mask = special_mask<Quotes>(end - 16) >> shift;
-        return mask != 0 ? at + std::countr_zero(mask) : end;
-    }
-#else
-    for (; end - at >= 8; at += 8) {
-        if (may_hold_special(load_word(at))) {
-            for (const char* byte = at; byte != at + 8; ++byte) {
-                if (is_special<Quotes>(*byte)) {
-                    return byte;
-                }
-            }
-        }
-    }
-#endif
-    if (at == end) {
-        return end;
-    }
-    // Fewer bytes left than a chunk: two words cover them, or one made of a few of them.
-    const bool clean =
-        end - at >= 8 ? !may_hold_special(load_word(at)) && !may_hold_special(load_word(end - 8))
-                      : !short_may_hold_special(at, end);
-    if (clean) {
-        return end;
-    }
-    while (at != end && !is_special<Quotes>(*at)) {
-        ++at;
-    }
-    return at;
 }
 
 std::string_view entity(char c) {

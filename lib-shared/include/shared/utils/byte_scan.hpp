@@ -8,7 +8,7 @@
 #include <emmintrin.h>
 #endif
 
-namespace kerfa_render_kerfa::utils {
+namespace shared::utils {
 
 // A byte below Below, read as signed, is found too: with 0x21, every byte of a multi-byte
 // character, every control character and the blank. NO_BELOW finds none that way.
@@ -90,4 +90,4 @@ template <char... Bytes>
     return next_below_or_of<NO_BELOW, Bytes...>(start, at, end);
 }
 
-}  // namespace kerfa_render_kerfa::utils
+}  // namespace shared::utils
