@@ -145,14 +145,11 @@ class TreeWalk {
 
     // The frame of the list holding the node of the last step: after Enter and Exit, the one
     // below the children's. Found from the top, as the walkers ask for it at every step.
-    Frame& holder() {
-        const bool children_on_top = last_ == Last::Enter || last_ == Last::Exit;
-        return *(frames_.end() - (children_on_top ? 2 : 1));
-    }
     const Frame& holder() const {
         const bool children_on_top = last_ == Last::Enter || last_ == Last::Exit;
         return *(frames_.end() - (children_on_top ? 2 : 1));
     }
+    Frame& holder() { return const_cast<Frame&>(std::as_const(*this).holder()); }
 
     std::vector<Frame> frames_;
     Last last_ = Last::None;
