@@ -1,6 +1,7 @@
 #include "parser/builders/build_element.hpp"
 
 #include <utility>
+#include <variant>
 
 #include "kerfa_content/data/structure/in_arena.hpp"
 #include "parser/types/harness.hpp"
@@ -22,38 +23,69 @@ kerfa_content::data::types::InvalidElement invalid_of(types::ElementBuilderParti
 
 }  // namespace
 
-Element build_block(types::Harness& harness, types::ElementBuilderPartial partial,
-                    const kerfa_content::data::kinds::BlockKindRecord& kind) {
+std::optional<kerfa_content::data::types::Block> block_of(
+    types::Harness& harness, types::ElementBuilderPartial partial,
+    const kerfa_content::data::kinds::BlockKindRecord& kind) {
     if (lacks_required_value(kind.need, partial)) {
-        harness.collector->report_missing_attribute(harness.line, partial.name);
-        return build_invalid_element(harness, std::move(partial));
+        return std::nullopt;
     }
     // Values pushed in the arena are already there, in a list nobody changed since.
     if (harness.arena != nullptr && partial.attributes && !partial.attributes->is_pristine()) {
         partial.attributes =
             kerfa_content::data::structure::in_arena(*harness.arena, std::move(partial.attributes));
     }
-    return Element::Block{
-        kerfa_content::data::types::Block{kind.id, std::move(partial.attributes), {}}, &kind};
+    return kerfa_content::data::types::Block{kind.id, std::move(partial.attributes), {}};
 }
 
-Element build_property(types::Harness& harness, types::ElementBuilderPartial partial,
-                       const kerfa_content::data::kinds::PropertyKindRecord& kind) {
+std::optional<kerfa_content::data::types::Property> property_of(
+    types::Harness& harness, types::ElementBuilderPartial partial,
+    const kerfa_content::data::kinds::PropertyKindRecord& kind) {
     if (lacks_required_value(kind.need, partial)) {
-        harness.collector->report_missing_attribute(harness.line, partial.name);
-        return build_invalid_element(harness, std::move(partial));
+        return std::nullopt;
     }
     const bool needs_content = kind.need == ValueNeed::Content && !partial.attributes;
     kerfa_content::data::types::PropertyElement element{kind.id, std::move(partial.attributes),
                                                         needs_content};
     // Values pushed in the arena are already there: the record alone is boxed in it.
     if (harness.arena != nullptr && (!element.attributes || element.attributes->is_pristine())) {
-        return Element::Property{kerfa_content::data::storage::Box<
-            kerfa_content::data::types::PropertyElement>::in_arena(*harness.arena,
-                                                                   std::move(element))};
+        return kerfa_content::data::types::Property{
+            kerfa_content::data::storage::Box<kerfa_content::data::types::PropertyElement>::in_arena(
+                *harness.arena, std::move(element))};
     }
-    return Element::Property{
+    return kerfa_content::data::types::Property{
         kerfa_content::data::structure::boxed(harness.arena, std::move(element))};
+}
+
+kerfa_content::data::structure::Content check_of(types::Harness& harness,
+                                                 const types::ElementBuilderPartial& partial) {
+    using kerfa_content::data::structure::Content;
+    if (!partial.attributes || partial.attributes->empty()) {
+        return Content::Check{false};
+    }
+    if (const auto* value = std::get_if<kerfa_content::data::attributes::Attribute::Boolean>(
+            &partial.attributes->front())) {
+        return Content::Check{value->value};
+    }
+    harness.collector->report_invalid_element(harness.line, partial.name);
+    return Content::Check{false};
+}
+
+Element build_block(types::Harness& harness, types::ElementBuilderPartial partial,
+                    const kerfa_content::data::kinds::BlockKindRecord& kind) {
+    if (auto block = block_of(harness, partial, kind)) {
+        return Element::Block{std::move(*block), &kind};
+    }
+    harness.collector->report_missing_attribute(harness.line, partial.name);
+    return build_invalid_element(harness, std::move(partial));
+}
+
+Element build_property(types::Harness& harness, types::ElementBuilderPartial partial,
+                       const kerfa_content::data::kinds::PropertyKindRecord& kind) {
+    if (auto property = property_of(harness, partial, kind)) {
+        return Element::Property{std::move(*property)};
+    }
+    harness.collector->report_missing_attribute(harness.line, partial.name);
+    return build_invalid_element(harness, std::move(partial));
 }
 
 Element build_invalid_element(types::Harness& /*harness*/, types::ElementBuilderPartial partial) {

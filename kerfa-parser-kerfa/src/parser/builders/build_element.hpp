@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "elements/types/element.hpp"
 #include "kerfa_content/data/kinds/block_kind.hpp"
 #include "kerfa_content/data/kinds/property_kind.hpp"
@@ -10,6 +12,21 @@ struct Harness;
 }
 
 namespace kerfa_parser_kerfa::parser::builders {
+
+// The record of a block element, or none (nothing reported, nothing moved) when its kind requires
+// a value it lacks or had refused.
+std::optional<kerfa_content::data::types::Block> block_of(
+    types::Harness& harness, types::ElementBuilderPartial partial,
+    const kerfa_content::data::kinds::BlockKindRecord& kind);
+
+// The same for a property element.
+std::optional<kerfa_content::data::types::Property> property_of(
+    types::Harness& harness, types::ElementBuilderPartial partial,
+    const kerfa_content::data::kinds::PropertyKindRecord& kind);
+
+// A check box: its value, or unchecked (a value that is no boolean is reported).
+kerfa_content::data::structure::Content check_of(types::Harness& harness,
+                                                 const types::ElementBuilderPartial& partial);
 
 // A block element; a kind that requires a value and has none (or a refused one) is reported
 // missing and becomes an invalid element.

@@ -28,17 +28,6 @@ constexpr std::string_view METADATA_NAME = "metadata";
 constexpr std::string_view COLUMN_NAME = "entry-block";
 constexpr std::string_view SEPARATOR_NAME = "entry-separator";
 
-Element build_checkbox(types::Harness& harness, const types::ElementBuilderPartial& partial) {
-    if (!partial.attributes || partial.attributes->empty()) {
-        return Element::Content{Content::Check{false}};
-    }
-    if (const auto* value = std::get_if<Attribute::Boolean>(&partial.attributes->front())) {
-        return Element::Content{Content::Check{value->value}};
-    }
-    harness.collector->report_invalid_element(harness.line, partial.name);
-    return Element::Content{Content::Check{false}};
-}
-
 Element build_image(types::Harness& harness, types::ElementBuilderPartial partial) {
     if (!partial.attributes || partial.attributes->empty()) {
         return build_invalid_element_and_terminator(harness, std::move(partial));
@@ -236,7 +225,7 @@ Element ElementBuilder::build(types::Harness& harness) && {
                 }
                 return build_property(harness, std::move(partial), *type.kind);
             } else if constexpr (std::is_same_v<T, KerfaElementType::Checkbox>) {
-                return build_checkbox(harness, partial);
+                return Element::Content{check_of(harness, partial)};
             } else if constexpr (std::is_same_v<T, KerfaElementType::Divider>) {
                 return Element::Content{Content::DividerLine{}};
             } else if constexpr (std::is_same_v<T, KerfaElementType::Image>) {
