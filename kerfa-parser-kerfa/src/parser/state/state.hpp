@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -117,6 +118,11 @@ struct State {
     // Places a completed element in the current container, by the state saved with it.
     static State next_element(State saved, types::Harness& harness,
                               elements::types::Element&& element);
+
+    // Places a column element or a separator in the table container whose state was saved;
+    // none when no table's grammar applies there.
+    static std::optional<State> next_entry(State saved, types::Harness& harness,
+                                           EntryElement entry);
 
     // Handles the terminator "<>".
     static State next_terminator(State state, types::Harness& harness);

@@ -13,11 +13,22 @@ namespace {
 using elements::types::KerfaElementType;
 namespace bk = kerfa_content::data::kinds::block_kind;
 
-// The elements most documents are made of, in the containers most of them stand in, placed as
-// State::next_element would place them but with no element value built, moved and visited in
-// between. False when the element is left to the general path, with nothing reported or moved.
+// The elements most documents are made of, in the containers most of them stand in, and the
+// entry elements of tables, placed as State::next_element would place them but with no element
+// value built, moved and visited in between. False when the element is left to the general path, with nothing reported or moved.
 bool place_directly(types::Harness& harness, builders::ElementBuilder& builder,
                     const State& saved, State& next) {
+    const KerfaElementType& type = builder.element_type;
+    if (type.is<KerfaElementType::Column>() || type.is<KerfaElementType::Separator>()) {
+        const auto placed = State::next_entry(saved, harness,
+                                              type.is<KerfaElementType::Column>()
+                                                  ? EntryElement::Column
+                                                  : EntryElement::Separator);
+        if (placed) {
+            next = *placed;
+        }
+        return placed.has_value();
+    }
     const std::size_t at = saved.value.index();
     const bool in_list = at == state_index<State::List>;
     if (!in_list && at != state_index<State::Default> &&
@@ -58,7 +69,6 @@ bool place_directly(types::Harness& harness, builders::ElementBuilder& builder,
                                                  : State(State::ImplicitListEntry{});
         return true;
     };
-    const KerfaElementType& type = builder.element_type;
     if (const auto* property = type.get_if<KerfaElementType::Property>()) {
         return place_property(*property->kind);
     }

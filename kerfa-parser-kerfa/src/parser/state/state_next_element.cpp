@@ -17,25 +17,56 @@ namespace table_utils = utils::table_utils;
 namespace bk = kerfa_content::data::kinds::block_kind;
 
 // Inside an implicit table entry, a column element or a separator ends the entry.
-State next_in_table_entry(types::Harness& harness, TableKinds kinds, Element&& element) {
+State entry_in_table_entry(types::Harness& harness, TableKinds kinds, EntryElement entry) {
     auto& collector = *harness.collector;
-    if (element.is<Element::TableEntry>()) {
-        collector.complete_current_container();
+    collector.complete_current_container();
+    if (entry == EntryElement::Column) {
         collector.replace_current_state(State::TableRow{kinds});
         table_utils::open_column_entry(harness, kinds);
         return State::Default{};
     }
-    if (element.is<Element::TableEntrySeparator>()) {
-        collector.complete_current_container();
-        return State::TableRow{kinds};  // the row keeps its saved state
+    return State::TableRow{kinds};  // the row keeps its saved state
+}
+
+std::optional<EntryElement> entry_of(const Element& element) {
+    if (element.is<Element::TableEntry>()) {
+        return EntryElement::Column;
     }
-    return data_utils::next_element(harness, std::move(element), State::ImplicitTableEntry{kinds});
+    if (element.is<Element::TableEntrySeparator>()) {
+        return EntryElement::Separator;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
 
+std::optional<State> State::next_entry(State saved, types::Harness& harness, EntryElement entry) {
+    switch (saved.value.index()) {
+        case state_index<State::Table>:
+            return StateTable::next_entry(harness, std::get<Table>(saved.value).kinds, entry);
+        case state_index<State::ImplicitTableEntry>:
+            return entry_in_table_entry(harness, std::get<ImplicitTableEntry>(saved.value).kinds,
+                                        entry);
+        case state_index<State::TablePostHeading>: {
+            const TableKinds kinds = std::get<TablePostHeading>(saved.value).kinds;
+            harness.collector->replace_current_state(State::Table{kinds});
+            return StateTable::next_entry(harness, kinds, entry);
+        }
+        case state_index<State::TableRow>:
+        case state_index<State::TableRowAutoEntry>:
+            return StateTableRow::next_entry(harness, saved, entry);
+        default:
+            return std::nullopt;
+    }
+}
+
 State State::next_element(State saved, types::Harness& harness,
                           elements::types::Element&& element) {
+    if (const auto entry = entry_of(element)) {
+        if (auto next = next_entry(saved, harness, *entry)) {
+            return *next;
+        }
+    }
     auto& collector = *harness.collector;
     switch (saved.value.index()) {
         case state_index<State::Default>:
@@ -51,8 +82,9 @@ State State::next_element(State saved, types::Harness& harness,
             return StateTable::next_element(harness, std::get<Table>(saved.value).kinds,
                                             std::move(element));
         case state_index<State::ImplicitTableEntry>:
-            return next_in_table_entry(harness, std::get<ImplicitTableEntry>(saved.value).kinds,
-                                       std::move(element));
+            return data_utils::next_element(
+                harness, std::move(element),
+                State::ImplicitTableEntry{std::get<ImplicitTableEntry>(saved.value).kinds});
         case state_index<State::TablePostHeading>: {
             const TableKinds kinds = std::get<TablePostHeading>(saved.value).kinds;
             collector.replace_current_state(State::Table{kinds});

@@ -28,18 +28,21 @@ State StateTable::next_element(types::Harness& harness, TableKinds kinds, Elemen
         table_utils::open_implicit_entry(harness, kinds);
         return data_utils::add_block(harness, std::move(block->block), *block->kind);
     }
-    if (element.is<Element::TableEntry>()) {
+    table_utils::open_auto_row(harness, kinds);
+    table_utils::open_implicit_entry(harness, kinds);
+    return data_utils::next_element(harness, std::move(element), State::ImplicitTableEntry{kinds});
+}
+
+State StateTable::next_entry(types::Harness& harness, TableKinds kinds, EntryElement entry) {
+    if (entry == EntryElement::Column) {
         table_utils::open_row(harness, kinds);
         table_utils::open_column_entry(harness, kinds);
         return State::Default{};
     }
     table_utils::open_auto_row(harness, kinds);
     table_utils::open_implicit_entry(harness, kinds);
-    if (element.is<Element::TableEntrySeparator>()) {
-        collector.complete_current_container();  // an empty first entry
-        return State::TableRowAutoEntry{kinds};
-    }
-    return data_utils::next_element(harness, std::move(element), State::ImplicitTableEntry{kinds});
+    harness.collector->complete_current_container();  // an empty first entry
+    return State::TableRowAutoEntry{kinds};
 }
 
 State StateTable::next_tagline(types::Harness& harness, TableKinds kinds) {

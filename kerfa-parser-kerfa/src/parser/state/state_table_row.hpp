@@ -14,6 +14,7 @@ struct StateTableRow {
     // or TableRowAutoEntry (a row opened by the table's grammar or by a separator).
     static State next_element(types::Harness& harness, const State& saved,
                               elements::types::Element&& element);
+    static State next_entry(types::Harness& harness, const State& saved, EntryElement entry);
     static State next_tagline(types::Harness& harness, TableKinds kinds);
     static State next_text(types::Harness& harness, TableKinds kinds, std::string_view text);
 };

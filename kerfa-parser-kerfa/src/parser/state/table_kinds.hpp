@@ -7,6 +7,10 @@
 namespace kerfa_parser_kerfa::parser::state {
 
 // The block kinds of a table-like container, of its rows and of their entries.
+// The two elements that a table's grammar places by their type alone: a column element, which
+// opens an entry, and a separator, which ends one.
+enum class EntryElement : std::uint8_t { Column, Separator };
+
 struct TableKinds {
     kerfa_content::data::kinds::BlockKind table;
     kerfa_content::data::kinds::BlockKind row;
