@@ -229,22 +229,18 @@ KerfaElementType ElementLookup::get(const ElementTable& table, std::string_view 
 }
 
 // Names longer than a key's exact bytes are rare: they are looked up every time.
-KerfaElementType ElementTypeCache::get(const ElementTable& table, std::string_view name) {
+const KerfaElementType& ElementTypeCache::get_new(const ElementTable& table,
+                                                  std::string_view name) {
     if (name.size() > names::NameKey::kExact) {
-        return ElementLookup::get(table, name);
+        long_name_ = ElementLookup::get(table, name);
+        return long_name_;
     }
     // Two slots per name, its own and its neighbour: a few names that meet on one slot would
     // otherwise take it from each other on every use.
     const names::NameKey key = names::NameKey::of(name);
-    const std::size_t first = static_cast<std::size_t>(key.hash() >> 32) % kSlots;
+    const std::size_t first = first_slot(key);
     Slot& own = slots_[first];
-    if (own.key == key) {
-        return own.type;
-    }
     Slot& neighbour = slots_[first ^ 1];
-    if (neighbour.key == key) {
-        return neighbour.type;
-    }
     Slot& slot = own.key.size == kNoName ? own : neighbour;
     slot.type = ElementLookup::get(table, name);
     slot.key = key;

@@ -57,8 +57,21 @@ struct ElementLookup {
 // names many times over, and each is looked up again by one comparison of keys.
 class ElementTypeCache {
   public:
-    // As ElementLookup::get.
-    types::KerfaElementType get(const ElementTable& table, std::string_view name);
+    // As ElementLookup::get; the type stays as it is until the next call. A name met before is
+    // found inline, with no call and no copy.
+    const types::KerfaElementType& get(const ElementTable& table, std::string_view name) {
+        if (name.size() <= names::NameKey::kExact) {
+            const names::NameKey key = names::NameKey::of(name);
+            const std::size_t first = first_slot(key);
+            if (slots_[first].key == key) {
+                return slots_[first].type;
+            }
+            if (slots_[first ^ 1].key == key) {
+                return slots_[first ^ 1].type;
+            }
+        }
+        return get_new(table, name);
+    }
 
   private:
     // No key of a name short enough to be kept has this size.
@@ -70,7 +83,16 @@ class ElementTypeCache {
         types::KerfaElementType type = types::KerfaElementType::Unknown{};
     };
 
+    static std::size_t first_slot(const names::NameKey& key) {
+        return static_cast<std::size_t>(key.hash() >> 32) % kSlots;
+    }
+
+    // A name not in the slots: looked up and kept, or, too long to be kept, held until the next
+    // call.
+    const types::KerfaElementType& get_new(const ElementTable& table, std::string_view name);
+
     std::array<Slot, kSlots> slots_{};
+    types::KerfaElementType long_name_ = types::KerfaElementType::Unknown{};
 };
 
 }  // namespace kerfa_parser_kerfa::elements
