@@ -1,5 +1,6 @@
 #include "parser/builders/build_element.hpp"
 
+#include <string>
 #include <utility>
 #include <variant>
 
@@ -68,6 +69,20 @@ kerfa_content::data::structure::Content check_of(types::Harness& harness,
     }
     harness.collector->report_invalid_element(harness.line, partial.name);
     return Content::Check{false};
+}
+
+std::optional<kerfa_content::data::structure::Content> image_of(
+    types::ElementBuilderPartial partial) {
+    using kerfa_content::data::structure::Content;
+    if (!partial.attributes || partial.attributes->empty()) {
+        return std::nullopt;
+    }
+    std::string path;
+    if (auto* text = std::get_if<kerfa_content::data::attributes::Attribute::String>(
+            &partial.attributes->front())) {
+        path = std::move(text->text);
+    }
+    return Content{Content::Image{kerfa_content::types::Source::file(std::move(path))}};
 }
 
 Element build_block(types::Harness& harness, types::ElementBuilderPartial partial,

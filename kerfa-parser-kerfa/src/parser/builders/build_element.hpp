@@ -28,6 +28,10 @@ std::optional<kerfa_content::data::types::Property> property_of(
 kerfa_content::data::structure::Content check_of(types::Harness& harness,
                                                  const types::ElementBuilderPartial& partial);
 
+// An image, by the path its first value gives; none (nothing moved) when it has no value.
+std::optional<kerfa_content::data::structure::Content> image_of(
+    types::ElementBuilderPartial partial);
+
 // A block element; a kind that requires a value and has none (or a refused one) is reported
 // missing and becomes an invalid element.
 elements::types::Element build_block(types::Harness& harness, types::ElementBuilderPartial partial,

@@ -29,14 +29,10 @@ constexpr std::string_view COLUMN_NAME = "entry-block";
 constexpr std::string_view SEPARATOR_NAME = "entry-separator";
 
 Element build_image(types::Harness& harness, types::ElementBuilderPartial partial) {
-    if (!partial.attributes || partial.attributes->empty()) {
-        return build_invalid_element_and_terminator(harness, std::move(partial));
+    if (auto image = image_of(partial)) {
+        return Element::Content{std::move(*image)};
     }
-    std::string path;
-    if (auto* text = std::get_if<Attribute::String>(&partial.attributes->front())) {
-        path = std::move(text->text);
-    }
-    return Element::Content{Content::Image{kerfa_content::types::Source::file(std::move(path))}};
+    return build_invalid_element_and_terminator(harness, std::move(partial));
 }
 
 // The one value an alias implies, as a list of its own: BlockAlias::attributes or

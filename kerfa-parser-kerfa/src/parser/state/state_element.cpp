@@ -15,7 +15,8 @@ namespace bk = kerfa_content::data::kinds::block_kind;
 
 // The elements most documents are made of, in the containers most of them stand in, and the
 // entry elements of tables, placed as State::next_element would place them but with no element
-// value built, moved and visited in between. False when the element is left to the general path, with nothing reported or moved.
+// value built, moved and visited in between. False when the element is left to the general
+// path, with nothing reported or moved.
 bool place_directly(types::Harness& harness, builders::ElementBuilder& builder,
                     const State& saved, State& next) {
     const KerfaElementType& type = builder.element_type;
@@ -87,6 +88,10 @@ bool place_directly(types::Harness& harness, builders::ElementBuilder& builder,
     }
     if (type.is<KerfaElementType::Divider>()) {
         return place_content(kerfa_content::data::structure::Content::DividerLine{});
+    }
+    if (type.is<KerfaElementType::Image>()) {
+        auto image = builders::image_of(partial);
+        return image && place_content(std::move(*image));
     }
     if (type.is<KerfaElementType::HtmlBlock>()) {
         enter();
