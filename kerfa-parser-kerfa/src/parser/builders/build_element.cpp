@@ -49,9 +49,9 @@ std::optional<kerfa_content::data::types::Property> property_of(
                                                         needs_content};
     // Values pushed in the arena are already there: the record alone is boxed in it.
     if (harness.arena != nullptr && (!element.attributes || element.attributes->is_pristine())) {
-        return kerfa_content::data::types::Property{
-            kerfa_content::data::storage::Box<kerfa_content::data::types::PropertyElement>::in_arena(
-                *harness.arena, std::move(element))};
+        return kerfa_content::data::types::Property{kerfa_content::data::storage::Box<
+            kerfa_content::data::types::PropertyElement>::in_arena(*harness.arena,
+                                                                   std::move(element))};
     }
     return kerfa_content::data::types::Property{
         kerfa_content::data::structure::boxed(harness.arena, std::move(element))};

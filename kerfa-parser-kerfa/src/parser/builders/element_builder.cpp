@@ -35,6 +35,19 @@ Element build_image(types::Harness& harness, types::ElementBuilderPartial partia
     return build_invalid_element_and_terminator(harness, std::move(partial));
 }
 
+// Values that own no heap memory, as most words become: they need no move into the arena.
+bool holds_nothing_on_heap(const Attribute& attribute) {
+    if (const auto* text = std::get_if<Attribute::String>(&attribute)) {
+        return !text->text.on_heap();
+    }
+    if (const auto* color = std::get_if<Attribute::Color>(&attribute)) {
+        return std::holds_alternative<kerfa_content::data::attributes::NamedColor>(*color);
+    }
+    return std::holds_alternative<Attribute::Boolean>(attribute) ||
+           std::holds_alternative<Attribute::Bullet>(attribute) ||
+           std::holds_alternative<Attribute::Integer>(attribute);
+}
+
 // The one value an alias implies, as a list of its own: BlockAlias::attributes or
 // PropertyAlias::attributes, or the same list made in the arena.
 template <class Alias>
@@ -43,7 +56,10 @@ kerfa_content::data::types::Attributes implied_attributes(
     if (arena == nullptr) {
         return alias.attributes();
     }
-    Attribute value = kerfa_content::data::structure::in_arena(*arena, Attribute(alias.attribute));
+    Attribute value =
+        holds_nothing_on_heap(alias.attribute)
+            ? Attribute(alias.attribute)
+            : kerfa_content::data::structure::in_arena(*arena, Attribute(alias.attribute));
     return kerfa_content::data::types::Attributes::in_arena(*arena, &value, 1);
 }
 
@@ -54,16 +70,6 @@ Attribute text_value(types::Harness& harness, std::string_view word) {
             kerfa_content::data::storage::String::in_arena(*harness.arena, word));
     }
     return Attribute::str(word);
-}
-
-// Values that own no heap memory, as most words become: they need no move into the arena.
-bool holds_nothing_on_heap(const Attribute& attribute) {
-    if (const auto* text = std::get_if<Attribute::String>(&attribute)) {
-        return !text->text.on_heap();
-    }
-    return std::holds_alternative<Attribute::Boolean>(attribute) ||
-           std::holds_alternative<Attribute::Bullet>(attribute) ||
-           std::holds_alternative<Attribute::Integer>(attribute);
 }
 
 }  // namespace

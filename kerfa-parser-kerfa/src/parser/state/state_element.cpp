@@ -17,14 +17,13 @@ namespace bk = kerfa_content::data::kinds::block_kind;
 // entry elements of tables, placed as State::next_element would place them but with no element
 // value built, moved and visited in between. False when the element is left to the general
 // path, with nothing reported or moved.
-bool place_directly(types::Harness& harness, builders::ElementBuilder& builder,
-                    const State& saved, State& next) {
+bool place_directly(types::Harness& harness, builders::ElementBuilder& builder, const State& saved,
+                    State& next) {
     const KerfaElementType& type = builder.element_type;
     if (type.is<KerfaElementType::Column>() || type.is<KerfaElementType::Separator>()) {
-        const auto placed = State::next_entry(saved, harness,
-                                              type.is<KerfaElementType::Column>()
-                                                  ? EntryElement::Column
-                                                  : EntryElement::Separator);
+        const auto placed = State::next_entry(
+            saved, harness,
+            type.is<KerfaElementType::Column>() ? EntryElement::Column : EntryElement::Separator);
         if (placed) {
             next = *placed;
         }
