@@ -94,6 +94,12 @@ TEST(PipelineTest, ListsAndTables) {
          "<bullet>a <b>x\ny<>z\n<>",
          "S0[bullet[bullet-entry['a ' +bold 'x' / 'y' - 'z'] bullet-entry[]]]",
          {}},
+        {"elements starting list lines open their entries",
+         "<bullet><x yes>a\n<b>b<>\n<card>c<>\n<img p.png>\n<in 2>d<>\n<color>e<>\n<>",
+         "S0[bullet[bullet-entry[[x] 'a'] bullet-entry[+bold 'b' -] bullet-entry[card['c']] "
+         "bullet-entry[img'p.png'] bullet-entry[indent(2)['d']] bullet-entry[+!color 'e' -] "
+         "bullet-entry[]]]",
+         {"Line 6: Missing attribute: 'color'.", "Line 6: Invalid element: 'color'."}},
         {"list left open at the end",
          "<bullet decimal extra>",
          "S0[bullet(decimal,\"extra\")[bullet-entry[]]]",
