@@ -120,52 +120,49 @@ void ElementBuilder::add_attribute(types::Harness& harness, std::string_view wor
 void ElementBuilder::add_first_attribute(types::Harness& harness, std::string_view word) {
     auto& collector = *harness.collector;
     const std::size_t line = harness.line;
-    std::visit(
-        [&](const auto& type) {
-            using T = std::decay_t<decltype(type)>;
-            if constexpr (std::is_same_v<T, KerfaElementType::Block>) {
-                if (auto attribute = to_block_attribute(harness, *type.kind, word)) {
-                    push(harness, std::move(*attribute));
-                }
-            } else if constexpr (std::is_same_v<T, KerfaElementType::Property>) {
-                if (type.kind->need == ValueNeed::None) {
-                    invalid = true;
-                    collector.report_unexpected_attribute(line, type.kind->name, word);
-                    return;
-                }
-                auto attribute = type.kind->value_kind == ValueKind::Text
-                                     ? text_value(harness, word)
-                                     : attributes::to_attribute_actual(harness.attribute_lookup,
-                                                                       type.kind->value_kind, word);
-                if (!attribute) {
-                    invalid = true;
-                    collector.report_unexpected_attribute(line, type.kind->name, word);
-                    return;
-                }
-                if (const auto* refused = std::get_if<Attribute::Invalid>(&*attribute)) {
-                    invalid = true;
-                    collector.report_invalid_attribute(line, type.kind->name, refused->text);
-                }
-                push(harness, std::move(*attribute));
-            } else if constexpr (std::is_same_v<T, KerfaElementType::Checkbox>) {
-                push(harness, harness.attribute_lookup.checked(word));
-            } else if constexpr (std::is_same_v<T, KerfaElementType::Image> ||
-                                 std::is_same_v<T, KerfaElementType::Unknown>) {
-                push(harness, text_value(harness, word));
-            } else if constexpr (std::is_same_v<T, KerfaElementType::Divider>) {
-                collector.report_unexpected_attribute(line, DIVIDER_NAME, word);
-            } else if constexpr (std::is_same_v<T, KerfaElementType::HtmlBlock>) {
-                collector.report_unexpected_attribute(line, name, word);
-            } else if constexpr (std::is_same_v<T, KerfaElementType::Metadata>) {
-                collector.report_unexpected_attribute(line, METADATA_NAME, word);
-            } else if constexpr (std::is_same_v<T, KerfaElementType::Column>) {
-                collector.report_unexpected_attribute(line, COLUMN_NAME, word);
-            } else if constexpr (std::is_same_v<T, KerfaElementType::Separator>) {
-                collector.report_unexpected_attribute(line, SEPARATOR_NAME, word);
-            }
-            // Aliases start with their implied value, so no word of theirs is a first one.
-        },
-        element_type.value);
+    // Tested in turn, the common types first: no visit, whose call costs more than the tests.
+    if (const auto* block = element_type.get_if<KerfaElementType::Block>()) {
+        if (auto attribute = to_block_attribute(harness, *block->kind, word)) {
+            push(harness, std::move(*attribute));
+        }
+    } else if (const auto* property = element_type.get_if<KerfaElementType::Property>()) {
+        const auto& kind = *property->kind;
+        if (kind.need == ValueNeed::None) {
+            invalid = true;
+            collector.report_unexpected_attribute(line, kind.name, word);
+            return;
+        }
+        auto attribute =
+            kind.value_kind == ValueKind::Text
+                ? text_value(harness, word)
+                : attributes::to_attribute_actual(harness.attribute_lookup, kind.value_kind, word);
+        if (!attribute) {
+            invalid = true;
+            collector.report_unexpected_attribute(line, kind.name, word);
+            return;
+        }
+        if (const auto* refused = std::get_if<Attribute::Invalid>(&*attribute)) {
+            invalid = true;
+            collector.report_invalid_attribute(line, kind.name, refused->text);
+        }
+        push(harness, std::move(*attribute));
+    } else if (element_type.is<KerfaElementType::Checkbox>()) {
+        push(harness, harness.attribute_lookup.checked(word));
+    } else if (element_type.is<KerfaElementType::Image>() ||
+               element_type.is<KerfaElementType::Unknown>()) {
+        push(harness, text_value(harness, word));
+    } else if (element_type.is<KerfaElementType::Divider>()) {
+        collector.report_unexpected_attribute(line, DIVIDER_NAME, word);
+    } else if (element_type.is<KerfaElementType::HtmlBlock>()) {
+        collector.report_unexpected_attribute(line, name, word);
+    } else if (element_type.is<KerfaElementType::Metadata>()) {
+        collector.report_unexpected_attribute(line, METADATA_NAME, word);
+    } else if (element_type.is<KerfaElementType::Column>()) {
+        collector.report_unexpected_attribute(line, COLUMN_NAME, word);
+    } else if (element_type.is<KerfaElementType::Separator>()) {
+        collector.report_unexpected_attribute(line, SEPARATOR_NAME, word);
+    }
+    // Aliases start with their implied value, so no word of theirs is a first one.
 }
 
 void ElementBuilder::add_later_attribute(types::Harness& harness, std::string_view word) {
