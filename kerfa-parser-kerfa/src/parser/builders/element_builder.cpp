@@ -92,7 +92,7 @@ void ElementBuilder::restart(const elements::ElementTable& table, elements::Elem
 }
 
 // In the parse's arena, the values are made there directly and the list grows there.
-void ElementBuilder::push(types::Harness& harness, Attribute attribute) {
+void ElementBuilder::push(types::Harness& harness, Attribute&& attribute) {
     if (!attributes) {
         attributes.emplace();
     }
