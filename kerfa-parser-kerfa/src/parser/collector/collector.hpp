@@ -41,13 +41,13 @@ class Collector {
     virtual void add_block(Block&& block, State state) = 0;
     virtual void add_block_with_id(std::uint16_t kind, State state) = 0;
     virtual void add_container(Container container, State state) = 0;
-    virtual void add_content(Content content) = 0;
+    virtual void add_content(Content&& content) = 0;
     virtual void add_heading(std::uint8_t level) = 0;
     virtual void add_html(std::string_view text) = 0;
     // Opens a span like a property.
     virtual void add_invalid_element(InvalidElement element) = 0;
     virtual void add_line_break(bool carriage_return) = 0;
-    virtual void add_property(Property property) = 0;
+    virtual void add_property(Property&& property) = 0;
     virtual void add_property_terminator() = 0;
     // Records the start offset and opens a new section.
     virtual void add_section(std::size_t start) = 0;

@@ -171,7 +171,7 @@ void CollectorCore::add_container(Container container, State state) {
     push(std::move(container), std::move(state));
 }
 
-void CollectorCore::add_content(Content content) {
+void CollectorCore::add_content(Content&& content) {
     // A check box or a divider owns nothing: it joins as it is.
     if (std::holds_alternative<Content::Check>(content) ||
         std::holds_alternative<Content::DividerLine>(content)) {
@@ -206,7 +206,7 @@ void CollectorCore::add_line_break(bool carriage_return) {
     scratch_.emplace_back(LineBreak{carriage_return});
 }
 
-void CollectorCore::add_property(Property property) {
+void CollectorCore::add_property(Property&& property) {
     ContainerInFlight& current = top("add_property");
     // The builder boxes its properties in the arena with all they hold: those join as they are.
     const bool in_arena =

@@ -35,12 +35,12 @@ class CollectorCore final : public Collector {
     void add_block(Block&& block, State state) override;
     void add_block_with_id(std::uint16_t kind, State state) override;
     void add_container(Container container, State state) override;
-    void add_content(Content content) override;
+    void add_content(Content&& content) override;
     void add_heading(std::uint8_t level) override;
     void add_html(std::string_view text) override;
     void add_invalid_element(InvalidElement element) override;
     void add_line_break(bool carriage_return) override;
-    void add_property(Property property) override;
+    void add_property(Property&& property) override;
     void add_property_terminator() override;
     void add_section(std::size_t start) override;
     void add_tagline() override;

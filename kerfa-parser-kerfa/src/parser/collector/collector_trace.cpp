@@ -41,7 +41,7 @@ void CollectorTrace::add_block_with_id(std::uint16_t kind, State state) {
 void CollectorTrace::add_container(Container container, State state) {
     traced("add_container", [&] { inner_->add_container(std::move(container), std::move(state)); });
 }
-void CollectorTrace::add_content(Content content) {
+void CollectorTrace::add_content(Content&& content) {
     traced("add_content", [&] { inner_->add_content(std::move(content)); });
 }
 void CollectorTrace::add_heading(std::uint8_t level) {
@@ -56,7 +56,7 @@ void CollectorTrace::add_invalid_element(InvalidElement element) {
 void CollectorTrace::add_line_break(bool carriage_return) {
     traced("add_line_break", [&] { inner_->add_line_break(carriage_return); });
 }
-void CollectorTrace::add_property(Property property) {
+void CollectorTrace::add_property(Property&& property) {
     traced("add_property", [&] { inner_->add_property(std::move(property)); });
 }
 void CollectorTrace::add_property_terminator() {
