@@ -197,6 +197,13 @@ TEST(CollectorDeathTest, BrokenInvariantsAreInternalFaults) {
          },
          "add_text"},
         {"a second open section", [](Collector& c) { c.add_section(1); }, "add_section"},
+        {"a block opened with children",
+         [](Collector& c) {
+             kerfa_content::data::types::Block block{1, std::nullopt, {}};
+             block.children.push_back(kerfa_content::data::structure::Content::Text{"x"});
+             c.add_block(std::move(block), parser::state::State::Default{});
+         },
+         "add_block"},
         {"completing twice",
          [](Collector& c) {
              c.complete_section();

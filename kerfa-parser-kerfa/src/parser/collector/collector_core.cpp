@@ -135,17 +135,19 @@ void CollectorCore::add(Data item) {
 }
 
 void CollectorCore::add_block(Block&& block, State state) {
+    // An open block gathers its children on the stack: one given with some is a broken caller.
+    if (!block.children.empty()) {
+        broken("add_block", "a block opened with children");
+    }
     if (arena_ != nullptr) {
-        // The record goes into its box in the arena and the box into its place on the stack,
-        // with no container between to move from and destroy. Attributes the builder made in
-        // the arena, in a list nobody changed since, stay as they are.
-        push(kerfa_content::data::storage::Box<Block>::in_arena(
-                 *arena_, Block{block.id,
-                                block.attributes && !block.attributes->is_pristine()
-                                    ? kerfa_content::data::structure::in_arena(
-                                          *arena_, std::move(block.attributes))
-                                    : std::move(block.attributes),
-                                {}}),
+        // The record moves into its box in the arena and the box into its place on the stack,
+        // with no record or container between to move from and destroy. Attributes the builder
+        // made in the arena, in a list nobody changed since, stay as they are.
+        if (block.attributes && !block.attributes->is_pristine()) {
+            block.attributes =
+                kerfa_content::data::structure::in_arena(*arena_, std::move(block.attributes));
+        }
+        push(kerfa_content::data::storage::Box<Block>::in_arena(*arena_, std::move(block)),
              std::move(state));
     } else {
         push(Container(std::move(block)), std::move(state));
