@@ -28,7 +28,7 @@ class Tokenizer {
     // drawn then is discarded).
     std::optional<types::LocatedToken> next_token() {
         std::optional<types::LocatedToken> located;
-        step([&](types::Token& token, std::size_t line, std::size_t line_start) {
+        step(state_, pending_, [&](types::Token& token, std::size_t line, std::size_t line_start) {
             located.emplace(token, line, line_start);
         });
         return located;
@@ -38,8 +38,14 @@ class Tokenizer {
     // snapshot; the token lives only through the call.
     template <class Use>
     void each_token(Use&& use) {
-        while (step(use)) {
+        // The state and the character held back live in locals here, which the compiler keeps in
+        // registers across the calls of use instead of storing them for each token.
+        state::State current = state_;
+        char32_t held = pending_;
+        while (step(current, held, use)) {
         }
+        state_ = current;
+        pending_ = held;
     }
 
     // Once next_token has given none: the line for an "Unexpected end of input." report, if the
@@ -61,30 +67,31 @@ class Tokenizer {
     const components::char_iterator::SharedPosition& position() const { return position_; }
 
   private:
-    // One step: false where next_token gives none, else use(token) and true.
+    // One step from the state current with the character held (kEndOfInput: none), both updated:
+    // false where next_token gives none, else use(token) and true.
     template <class Use>
-    [[gnu::always_inline]] bool step(Use&& use) {
-        char32_t c = pending_;
+    [[gnu::always_inline]] bool step(state::State& current, char32_t& held, Use&& use) {
+        char32_t c = held;
         if (c == components::char_iterator::kEndOfInput) {
             c = chars_.next();
             if (c == components::char_iterator::kEndOfInput) {
                 return false;
             }
             // The None state is entered with nothing held back, so it is only looked at here.
-            if (state_ == state::State::None) {
+            if (current == state::State::None) {
                 return false;
             }
         } else {
-            pending_ = components::char_iterator::kEndOfInput;
+            held = components::char_iterator::kEndOfInput;
         }
         const std::size_t line = position_.line();
         const std::size_t line_start = position_.line_start();
-        state::Step taken = state::next(state_, c, chars_, text_);
+        state::Step taken = state::next(current, c, chars_, text_);
         if (taken.next == state::State::RawElement && taken.token.is<types::Token::Element>()) {
             raw_element_line_ = line;
         }
-        state_ = taken.next;
-        pending_ = taken.pending;
+        current = taken.next;
+        held = taken.pending;
         use(taken.token, line, line_start);
         return true;
     }
