@@ -22,61 +22,17 @@ requires(Mode != DoubleTagMode::Off) class DoubleTagFilter {
     DoubleTagFilter(Inner inner, SharedPosition position, SharedSpans spans = {})
         : inner_(std::move(inner)), position_(std::move(position)), spans_(std::move(spans)) {}
 
+    // Plain characters go inline; a held character, an escape, a "<" that may open a tag and the
+    // end of input in a call, which keeps the code of every reader small.
     [[gnu::always_inline]] char32_t next() {
-        for (;;) {
-            if (pending_ != kNothing) [[unlikely]] {
-                if (!in_region()) {
-                    return take_held();
-                }
-                if (!skip_in_region()) {
-                    return finish();
-                }
-                continue;
-            }
+        if (pending_ == kNothing) [[likely]] {
             const char32_t c = inner_.next();
-            if (c == kEndOfInput) {
-                return finish();
-            }
-            if (c == U'\\') {
-                const char32_t escaped = inner_.next();
-                if (escaped != kEndOfInput) {
-                    pending_ = escaped;
-                }
+            if (goes_alone(c)) {
                 return c;
             }
-            if (c != U'<') {
-                return c;
-            }
-            // A "<" that neither a "<" nor a backslash follows goes alone: the character after
-            // it is read in its turn, as a reader scanning the input in place may take it.
-            if constexpr (WindowSource<Inner>) {
-                const std::string_view rest = inner_.rest();
-                if (!rest.empty() && rest.front() != '<' && rest.front() != '\\') {
-                    return c;
-                }
-            }
-            const PositionCounters& counters = position_.counters();
-            const std::size_t tag_start = counters.offset - 1;
-            const std::size_t tag_line = counters.line;
-            const char32_t after = inner_.next();
-            if (after == kEndOfInput) {
-                return c;
-            }
-            if (after == U'\\') {
-                pending_ = kEscape;
-                return c;
-            }
-            if (after != U'<') {
-                pending_ = after;
-                return c;
-            }
-            const DoubleTagKind tag = read_double_tag(inner_);
-            if (tag == DoubleTagKind::Abandoned) {
-                position_.counters().abandoned_tag_line = tag_line;
-                return finish();
-            }
-            act(tag, tag_start);
+            return after_special(c);
         }
+        return next_slow();
     }
 
     // A run of plain bytes: none while a character is held or a region is being removed.
@@ -105,6 +61,87 @@ requires(Mode != DoubleTagMode::Off) class DoubleTagFilter {
     [[gnu::always_inline]] void skip(std::size_t n) requires WindowSource<Inner> { inner_.skip(n); }
 
   private:
+    // Whether c, just read with nothing held, goes out as it is: any character but "<", a
+    // backslash and the end of input, and a "<" that neither a "<" nor a backslash follows (the
+    // character after it is then read in its turn, as a reader scanning the input in place may
+    // take it).
+    [[gnu::always_inline]] bool goes_alone(char32_t c) const {
+        if (c != U'<') {
+            return c != U'\\' && c != kEndOfInput;
+        }
+        if constexpr (WindowSource<Inner>) {
+            const std::string_view rest = inner_.rest();
+            return !rest.empty() && rest.front() != '<' && rest.front() != '\\';
+        } else {
+            return false;
+        }
+    }
+
+    [[gnu::noinline]] char32_t after_special(char32_t c) {
+        const char32_t delivered = special(c);
+        return delivered != kNothing ? delivered : next_slow();
+    }
+
+    // next() in full, for any state of the filter.
+    [[gnu::noinline]] char32_t next_slow() {
+        for (;;) {
+            if (pending_ != kNothing) {
+                if (!in_region()) {
+                    return take_held();
+                }
+                if (!skip_in_region()) {
+                    return finish();
+                }
+                continue;
+            }
+            const char32_t c = inner_.next();
+            if (goes_alone(c)) {
+                return c;
+            }
+            if (const char32_t delivered = special(c); delivered != kNothing) {
+                return delivered;
+            }
+        }
+    }
+
+    // After c, the end of input, a backslash or a "<" that may open a tag: the character to
+    // deliver, or kNothing once a double tag was read and acted on (the next character is then
+    // to be read afresh).
+    char32_t special(char32_t c) {
+        if (c == kEndOfInput) {
+            return finish();
+        }
+        if (c == U'\\') {
+            const char32_t escaped = inner_.next();
+            if (escaped != kEndOfInput) {
+                pending_ = escaped;
+            }
+            return c;
+        }
+        const PositionCounters& counters = position_.counters();
+        const std::size_t tag_start = counters.offset - 1;
+        const std::size_t tag_line = counters.line;
+        const char32_t after = inner_.next();
+        if (after == kEndOfInput) {
+            return c;
+        }
+        if (after == U'\\') {
+            pending_ = kEscape;
+            return c;
+        }
+        if (after != U'<') {
+            pending_ = after;
+            return c;
+        }
+        const DoubleTagKind tag = read_double_tag(inner_);
+        if (tag == DoubleTagKind::Abandoned) {
+            position_.counters().abandoned_tag_line = tag_line;
+            return finish();
+        }
+        act(tag, tag_start);
+        return kNothing;
+    }
+
     // What pending_ holds besides a character: nothing, the escape marker, or nothing while a
     // region is being removed (one test then tells that a character goes through as read). All
     // lie outside Unicode, as does kEndOfInput.
