@@ -43,6 +43,13 @@ class Tokenizer {
         state::State current = state_;
         char32_t held = pending_;
         while (step(current, held, use)) {
+            // The ">" that ends an element's name or last word, the commonest character held
+            // back, completes the element at once: here the state is known, so the step needs no
+            // dispatch over the states.
+            if (held == U'>' && current == state::State::Attributes) {
+                held = components::char_iterator::kEndOfInput;
+                take(state::State::Attributes, U'>', current, held, use);
+            }
         }
         state_ = current;
         pending_ = held;
@@ -84,16 +91,24 @@ class Tokenizer {
         } else {
             held = components::char_iterator::kEndOfInput;
         }
+        take(current, c, current, held, use);
+        return true;
+    }
+
+    // The rest of a step, from the state from with c in hand: the token to use(token) and the
+    // state and character held after it to next and held.
+    template <class Use>
+    [[gnu::always_inline]] void take(state::State from, char32_t c, state::State& next,
+                                     char32_t& held, Use&& use) {
         const std::size_t line = position_.line();
         const std::size_t line_start = position_.line_start();
-        state::Step taken = state::next(current, c, chars_, text_);
+        state::Step taken = state::next(from, c, chars_, text_);
         if (taken.next == state::State::RawElement && taken.token.is<types::Token::Element>()) {
             raw_element_line_ = line;
         }
-        current = taken.next;
+        next = taken.next;
         held = taken.pending;
         use(taken.token, line, line_start);
-        return true;
     }
 
     Chars chars_;
