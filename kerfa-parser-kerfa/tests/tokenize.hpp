@@ -56,6 +56,25 @@ Tokenized tokenize_source(Source source, components::char_iterator::DoubleTagMod
         });
 }
 
+// The same through the token loop that the parse driver runs, each_token, which takes some steps
+// its own way.
+inline Tokenized tokenize_each(std::string_view input,
+                               components::char_iterator::DoubleTagMode mode) {
+    components::char_iterator::SharedPosition position;
+    components::char_iterator::SharedSpans spans;
+    return components::char_iterator::visit_char_chain(
+        components::char_iterator::StrCharSource(input), mode, position, spans, [&](auto& chain) {
+            tokenizer::Tokenizer tokenizer(std::move(chain), position);
+            Tokenized result;
+            tokenizer.each_token(
+                [&](tokenizer::types::Token& token, std::size_t line, std::size_t line_start) {
+                    result.keep({token, line, line_start});
+                });
+            result.unexpected_end_line = tokenizer.unexpected_end_line();
+            return result;
+        });
+}
+
 // The same for a text read in place, as the parser reads a whole file.
 inline Tokenized tokenize(
     std::string_view input,

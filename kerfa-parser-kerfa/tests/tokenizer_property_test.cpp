@@ -68,6 +68,22 @@ TEST(TokenizerPropertyTest, SeededRandomMarkupGivesOrderedLinesWithinTheText) {
     }
 }
 
+// The parse reads every token in one loop that keeps its state apart and takes some steps its
+// own way: it must give the tokens, lines and end of one token at a time.
+TEST(TokenizerPropertyTest, TheTokenLoopGivesWhatOneTokenAtATimeGives) {
+    std::mt19937 random(31);
+    for (int round = 0; round < 3000; ++round) {
+        const std::string input = random_markup(random);
+        SCOPED_TRACE(testing::Message() << "input '" << input << "'");
+        for (DoubleTagMode mode : {DoubleTagMode::Off, DoubleTagMode::RemovePrivate}) {
+            const Tokenized in_loop = tokenize_each(input, mode);
+            const Tokenized one_at_a_time = tokenize(input, mode);
+            ASSERT_EQ(in_loop.tokens, one_at_a_time.tokens);
+            ASSERT_EQ(in_loop.unexpected_end_line, one_at_a_time.unexpected_end_line);
+        }
+    }
+}
+
 // A text in memory is read in runs of plain bytes, a boxed source a character at a time: every
 // reader must cut the same tokens either way, whatever ends its runs.
 TEST(TokenizerPropertyTest, RunsOfPlainBytesGiveTheTokensOfOneCharacterAtATime) {
