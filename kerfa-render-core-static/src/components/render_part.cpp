@@ -212,12 +212,12 @@ void JoinedTemplate::render_value(const OptionalAttributes& attributes,
         value = first_attribute_text(attributes, scratch);
     }
     if (!value) {
-        out += without_value_;
+        shared::utils::append_bytes(out, without_value_);
         return;
     }
-    out += before_value_;
+    shared::utils::append_bytes(out, before_value_);
     append_value(out, *value, policy_);
-    out += after_value_;
+    shared::utils::append_bytes(out, after_value_);
 }
 
 // Fixed texts, most parts of most templates, are appended here without a visit.
@@ -225,7 +225,7 @@ void render_parts(std::span<const RenderPart> parts, const OptionalAttributes& a
                   std::string& out) {
     for (const RenderPart& part : parts) {
         if (const auto* piece = std::get_if<RenderPart::Static>(&part)) {
-            out += piece->text;
+            shared::utils::append_bytes(out, piece->text);
         } else {
             interpret(part, attributes, nullptr, out);
         }
@@ -237,7 +237,7 @@ void render_parts_with_content(std::span<const RenderPart> parts,
                                std::string& out) {
     for (const RenderPart& part : parts) {
         if (const auto* piece = std::get_if<RenderPart::Static>(&part)) {
-            out += piece->text;
+            shared::utils::append_bytes(out, piece->text);
         } else {
             interpret(part, attributes, &content, out);
         }

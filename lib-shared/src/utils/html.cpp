@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "shared/utils/append.hpp"
 #include "shared/utils/byte_scan.hpp"
 
 namespace shared::utils {
@@ -55,7 +56,7 @@ void append_escaped(std::string& out, std::string_view text) {
     const char* const end = text.data() + text.size();
     const char* const at = next_special<Quotes>(text.data(), text.data(), end);
     if (at == end) {
-        out.append(text);
+        append_bytes(out, text);
         return;
     }
     append_escaped_from<Quotes>(out, text, at);

@@ -11,6 +11,7 @@
 #include "kerfa_content/data/attributes/attribute.hpp"
 #include "kerfa_content/data/types/property.hpp"
 #include "kerfa_render_core_static/components/value_policy.hpp"
+#include "shared/utils/append.hpp"
 
 // Templates: the one interpreter of template parts that every table-driven writer uses.
 //
@@ -127,7 +128,7 @@ class JoinedTemplate {
     void render(const OptionalAttributes& attributes, const std::string_view* content,
                 std::string& out) const {
         if (value_ == Value::None) {
-            out += without_value_;
+            shared::utils::append_bytes(out, without_value_);
         } else {
             render_value(attributes, content, out);
         }
