@@ -9,6 +9,7 @@
 #include "kerfa_content/data/attributes/bullet_style.hpp"
 #include "kerfa_content/utils/block.hpp"
 #include "kerfa_render_core_static/components/value_policy.hpp"
+#include "shared/utils/append.hpp"
 #include "shared/utils/html.hpp"
 
 namespace kerfa_render_html::html_render {
@@ -64,15 +65,15 @@ const ListMarkup* markup_of(const modules::Block& block) {
 void RenderActualBullet::start(const modules::Block& block, std::string& out) const {
     const ListMarkup* markup = markup_of(block);
     if (markup == nullptr) {
-        out += "<ul class=\"default\">";
+        shared::utils::append_bytes(out, "<ul class=\"default\">");
         return;
     }
-    out += markup->start;
+    shared::utils::append_bytes(out, markup->start);
     if (!markup->numbered) {
         return;
     }
     if (const std::optional<std::int64_t> first = kerfa_content::utils::bullet_start(block)) {
-        out += " start=\"";
+        shared::utils::append_bytes(out, " start=\"");
         utils::append_integer(out, *first);
         out += '"';
     }
@@ -81,7 +82,7 @@ void RenderActualBullet::start(const modules::Block& block, std::string& out) co
 
 void RenderActualBullet::end(const modules::Block& block, std::string& out) const {
     const ListMarkup* markup = markup_of(block);
-    out += markup != nullptr && markup->numbered ? "</ol>" : "</ul>";
+    shared::utils::append_bytes(out, markup != nullptr && markup->numbered ? "</ol>" : "</ul>");
 }
 
 void RenderActualIndent::start(const modules::Block& block, std::string& out) const {
@@ -91,17 +92,17 @@ void RenderActualIndent::start(const modules::Block& block, std::string& out) co
             margin = integer->value;
         }
     }
-    out += "<div class=\"indent\" style=\"margin-left: ";
+    shared::utils::append_bytes(out, "<div class=\"indent\" style=\"margin-left: ");
     utils::append_integer(out, margin);
-    out += "em;\">";
+    shared::utils::append_bytes(out, "em;\">");
 }
 
 void RenderActualIndent::end(const modules::Block&, std::string& out) const {
-    out += "</div>";
+    shared::utils::append_bytes(out, "</div>");
 }
 
 void RenderTableOpening::start(const modules::Block& block, std::string& out) const {
-    out += tags().opening;
+    shared::utils::append_bytes(out, tags().opening);
     if (!block.attributes) {
         out += '>';
         return;
@@ -121,18 +122,18 @@ void RenderTableOpening::start(const modules::Block& block, std::string& out) co
         }
     }
     if (color != nullptr) {
-        out += " style=\"background-color: ";
+        shared::utils::append_bytes(out, " style=\"background-color: ");
         kerfa_render_core_static::components::append_value(
             out, utils::to_color_value(*color),
             kerfa_render_core_static::components::ValuePolicy::CssDeclaration);
-        out += ";\"";
+        shared::utils::append_bytes(out, ";\"");
         if (!has_class && !tags().coloured_class.empty()) {
             classes = tags().coloured_class;
             has_class = true;
         }
     }
     if (has_class) {
-        out += " class=\"";
+        shared::utils::append_bytes(out, " class=\"");
         shared::utils::append_html_attribute(out, classes);
         out += '"';
     }
@@ -140,7 +141,7 @@ void RenderTableOpening::start(const modules::Block& block, std::string& out) co
 }
 
 void RenderTableOpening::end(const modules::Block&, std::string& out) const {
-    out += tags().closing;
+    shared::utils::append_bytes(out, tags().closing);
 }
 
 RenderActualTable::RenderActualTable()

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "kerfa_render_core_static/modules/components.hpp"
+#include "shared/utils/append.hpp"
 
 // Block components of the HTML page: lists, indents, tables and their rows and cells.
 namespace kerfa_render_html::html_render {
@@ -98,13 +99,13 @@ class RenderTableCell final : public kerfa_render_core_static::modules::RenderBl
     void start(const kerfa_render_core_static::modules::Block& block,
                std::string& out) const override {
         if (block.children.empty()) {
-            out += Tags::kStartEmpty;
+            shared::utils::append_bytes(out, Tags::kStartEmpty);
         } else {
-            out += Tags::kStart;
+            shared::utils::append_bytes(out, Tags::kStart);
         }
     }
     void end(const kerfa_render_core_static::modules::Block&, std::string& out) const override {
-        out += Tags::kEnd;
+        shared::utils::append_bytes(out, Tags::kEnd);
     }
 };
 

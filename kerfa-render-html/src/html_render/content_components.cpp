@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "shared/utils/append.hpp"
 #include "shared/utils/html.hpp"
 
 namespace kerfa_render_html::html_render {
@@ -20,13 +21,13 @@ void RenderActualImage::render(const kerfa_render_core_static::modules::Source& 
         return;
     }
     const std::string_view path = *read;
-    out += "<img src=\"";
+    shared::utils::append_bytes(out, "<img src=\"");
     // Byte for byte: a web address in capitals or of another scheme counts as a relative path.
     if (!path.starts_with("http://") && !path.starts_with("https://")) {
-        out += escaped_prefix_;
+        shared::utils::append_bytes(out, escaped_prefix_);
     }
     shared::utils::append_html_attribute(out, path);
-    out += "\" />";
+    shared::utils::append_bytes(out, "\" />");
 }
 
 void RenderActualText::render(std::string_view text, std::string& out) const {

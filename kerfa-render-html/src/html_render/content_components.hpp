@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "kerfa_render_core_static/modules/components.hpp"
+#include "shared/utils/append.hpp"
 
 // Content components of the HTML page.
 namespace kerfa_render_html::html_render {
@@ -13,9 +14,9 @@ class RenderActualCheck final : public kerfa_render_core_static::modules::Render
   public:
     void render(bool checked, std::string& out) const override {
         if (checked) {
-            out += "<input type=\"checkbox\" checked>";
+            shared::utils::append_bytes(out, "<input type=\"checkbox\" checked>");
         } else {
-            out += "<input type=\"checkbox\">";
+            shared::utils::append_bytes(out, "<input type=\"checkbox\">");
         }
     }
 };
@@ -23,13 +24,15 @@ class RenderActualCheck final : public kerfa_render_core_static::modules::Render
 // "<hr>".
 class RenderActualDividerLine final : public kerfa_render_core_static::modules::RenderDividerLine {
   public:
-    void render(std::string& out) const override { out += "<hr>"; }
+    void render(std::string& out) const override { shared::utils::append_bytes(out, "<hr>"); }
 };
 
 // Raw HTML, the document's own markup, written unchanged.
 class RenderActualHtml final : public kerfa_render_core_static::modules::RenderHtml {
   public:
-    void render(std::string_view html, std::string& out) const override { out += html; }
+    void render(std::string_view html, std::string& out) const override {
+        shared::utils::append_bytes(out, html);
+    }
 };
 
 // "<img src="PATH" />". A path that starts with "http://" or "https://" (lower case) is written

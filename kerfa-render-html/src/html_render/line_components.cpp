@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "shared/utils/append.hpp"
+
 namespace kerfa_render_html::html_render {
 
 namespace modules = kerfa_render_core_static::modules;
@@ -12,18 +14,18 @@ namespace modules = kerfa_render_core_static::modules;
 void RenderActualHeading::start(const modules::Heading& heading, std::string& out) const {
     if (heading.level < 6) {
         const std::array<char, 4> tag{'<', 'h', static_cast<char>('1' + heading.level), '>'};
-        out.append(tag.data(), tag.size());
+        shared::utils::append_bytes(out, std::string_view(tag.data(), tag.size()));
     } else if (heading.level == 6) {
-        out += "<b>";
+        shared::utils::append_bytes(out, "<b>");
     }
 }
 
 void RenderActualHeading::end(const modules::Heading& heading, std::string& out) const {
     if (heading.level < 6) {
         const std::array<char, 5> tag{'<', '/', 'h', static_cast<char>('1' + heading.level), '>'};
-        out.append(tag.data(), tag.size());
+        shared::utils::append_bytes(out, std::string_view(tag.data(), tag.size()));
     } else if (heading.level == 6) {
-        out += "</b>";
+        shared::utils::append_bytes(out, "</b>");
     }
 }
 

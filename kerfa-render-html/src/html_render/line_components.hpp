@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kerfa_render_core_static/modules/components.hpp"
+#include "shared/utils/append.hpp"
 
 // Heading lines, taglines and line breaks of the HTML page.
 namespace kerfa_render_html::html_render {
@@ -20,8 +21,10 @@ class RenderActualHeading final : public kerfa_render_core_static::modules::Rend
 // A tagline: "<span class="tagline">" ... "</span>" around the rest of its line.
 class RenderActualTagline final : public kerfa_render_core_static::modules::RenderTagline {
   public:
-    void start(std::string& out) const override { out += "<span class=\"tagline\">"; }
-    void end(std::string& out) const override { out += "</span>"; }
+    void start(std::string& out) const override {
+        shared::utils::append_bytes(out, "<span class=\"tagline\">");
+    }
+    void end(std::string& out) const override { shared::utils::append_bytes(out, "</span>"); }
 };
 
 // "\n", or "\r\n" for a line end that held a carriage return; sections keep line feeds on the
@@ -31,7 +34,7 @@ class RenderActualLineBreak final : public kerfa_render_core_static::modules::Re
     void render(const kerfa_render_core_static::modules::LineBreak& line_break,
                 std::string& out) const override {
         if (line_break.carriage_return) {
-            out += "\r\n";
+            shared::utils::append_bytes(out, "\r\n");
         } else {
             out += '\n';
         }

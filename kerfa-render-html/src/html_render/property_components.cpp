@@ -3,6 +3,7 @@
 #include "html_render/utils/unsafe_values.hpp"
 #include "kerfa_content/data/attributes/attribute.hpp"
 #include "kerfa_render_core_static/components/render_part.hpp"
+#include "shared/utils/append.hpp"
 #include "shared/utils/html.hpp"
 #include "shared/utils/urls.hpp"
 
@@ -15,12 +16,12 @@ using shared::utils::escape_and_append_url;
 
 void RenderActualLink::append_anchor(std::string& out, std::string_view target) {
     if (utils::is_script_link(target)) {
-        out += "<a class=\"link\">";
+        shared::utils::append_bytes(out, "<a class=\"link\">");
         return;
     }
-    out += "<a class=\"link\" href=\"";
+    shared::utils::append_bytes(out, "<a class=\"link\" href=\"");
     shared::utils::append_html_attribute(out, target);
-    out += "\">";
+    shared::utils::append_bytes(out, "\">");
 }
 
 void RenderActualLink::start(const modules::PropertyElement& element, std::string& out) const {
@@ -38,24 +39,24 @@ void RenderActualLink::start_with_content(const modules::PropertyElement&, std::
 namespace {
 
 void append_link_anchor(std::string& out, const DocumentLink& link) {
-    out += "<a class=\"link\" href=\"";
+    shared::utils::append_bytes(out, "<a class=\"link\" href=\"");
     RenderActualDocLink::append_doc_link(out, link);
-    out += "\">";
+    shared::utils::append_bytes(out, "\">");
 }
 
 }  // namespace
 
 void RenderActualDocLink::append_doc_link(std::string& out, const DocumentLink& link) {
     if (link.document) {
-        out += "kerfa:";
+        shared::utils::append_bytes(out, "kerfa:");
         escape_and_append_url(out, *link.document);
     }
     if (link.filter) {
-        out += "?filter=";
+        shared::utils::append_bytes(out, "?filter=");
         escape_and_append_url(out, *link.filter);
     }
     if (link.select) {
-        out += link.filter ? "&select=" : "?select=";
+        shared::utils::append_bytes(out, link.filter ? "&select=" : "?select=");
         escape_and_append_url(out, *link.select);
     }
 }
@@ -67,7 +68,7 @@ void RenderActualDocLink::start(const modules::PropertyElement& element, std::st
             return;
         }
     }
-    out += "<a class=\"link\">";
+    shared::utils::append_bytes(out, "<a class=\"link\">");
 }
 
 void RenderActualDocLink::start_with_content(const modules::PropertyElement&,
@@ -80,16 +81,16 @@ std::string RenderActualDocLinkPartial::debug_text() const {
 }
 
 void RenderActualDocLinkPartial::append_anchor(std::string& out, std::string_view value) const {
-    out += "<a class=\"link\" href=\"";
-    out += prefix_;
+    shared::utils::append_bytes(out, "<a class=\"link\" href=\"");
+    shared::utils::append_bytes(out, prefix_);
     escape_and_append_url(out, value);
-    out += "\">";
+    shared::utils::append_bytes(out, "\">");
 }
 
 void RenderActualDocLinkPartial::start(const modules::PropertyElement& element,
                                        std::string& out) const {
     if (!element.attributes || element.attributes->empty()) {
-        out += "<a class=\"link\">";
+        shared::utils::append_bytes(out, "<a class=\"link\">");
         return;
     }
     append_anchor(out, element.attributes->front().value());

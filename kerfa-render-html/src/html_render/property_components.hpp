@@ -5,6 +5,7 @@
 
 #include "kerfa_content/data/attributes/document_link.hpp"
 #include "kerfa_render_core_static/modules/components.hpp"
+#include "shared/utils/append.hpp"
 
 // Property components of the HTML page that are more than a template: links.
 namespace kerfa_render_html::html_render {
@@ -15,7 +16,7 @@ class RenderAnchor : public kerfa_render_core_static::modules::RenderProperty {
   public:
     void end(const kerfa_render_core_static::modules::PropertyElement&,
              std::string& out) const final {
-        out += "</a>";
+        shared::utils::append_bytes(out, "</a>");
     }
     bool uses_content() const final { return true; }
 };

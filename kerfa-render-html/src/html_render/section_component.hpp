@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kerfa_render_core_static/modules/components.hpp"
+#include "shared/utils/append.hpp"
 
 namespace kerfa_render_html::html_render {
 
@@ -13,7 +14,7 @@ class RenderActualSection final : public kerfa_render_core_static::modules::Rend
     void start(const kerfa_render_core_static::modules::Section& section,
                std::string& out) const override;
     void end(const kerfa_render_core_static::modules::Section&, std::string& out) const override {
-        out += "</section>";
+        shared::utils::append_bytes(out, "</section>");
     }
 };
 

@@ -1,4 +1,5 @@
 #include "html_render/utils/attributes.hpp"
+#include "shared/utils/append.hpp"
 
 namespace kerfa_render_html::html_render::utils {
 
@@ -7,7 +8,7 @@ namespace attributes = kerfa_content::data::attributes;
 void append_color_value(std::string& out, const attributes::Color& color) {
     if (const attributes::ColorValue* value = color.as_value()) {
         out.push_back('#');
-        out.append(value->text);
+        shared::utils::append_bytes(out, value->text);
         return;
     }
     out.append(attributes::name(*color.as_name()));

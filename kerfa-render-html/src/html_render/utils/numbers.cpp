@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include "shared/utils/append.hpp"
 
 namespace kerfa_render_html::html_render::utils {
 
@@ -11,7 +12,8 @@ template <typename Integer>
 void append_decimal(std::string& out, Integer value) {
     std::array<char, 24> digits;
     const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value);
-    out.append(digits.data(), static_cast<std::size_t>(result.ptr - digits.data()));
+    shared::utils::append_bytes(
+        out, std::string_view(digits.data(), static_cast<std::size_t>(result.ptr - digits.data())));
 }
 
 }  // namespace
