@@ -75,9 +75,9 @@ void RenderActualBullet::start(const modules::Block& block, std::string& out) co
     if (const std::optional<std::int64_t> first = kerfa_content::utils::bullet_start(block)) {
         shared::utils::append_bytes(out, " start=\"");
         utils::append_integer(out, *first);
-        out += '"';
+        shared::utils::append_bytes(out, "\"");
     }
-    out += '>';
+    shared::utils::append_bytes(out, ">");
 }
 
 void RenderActualBullet::end(const modules::Block& block, std::string& out) const {
@@ -104,7 +104,7 @@ void RenderActualIndent::end(const modules::Block&, std::string& out) const {
 void RenderTableOpening::start(const modules::Block& block, std::string& out) const {
     shared::utils::append_bytes(out, tags().opening);
     if (!block.attributes) {
-        out += '>';
+        shared::utils::append_bytes(out, ">");
         return;
     }
     const Color* color = nullptr;
@@ -135,9 +135,9 @@ void RenderTableOpening::start(const modules::Block& block, std::string& out) co
     if (has_class) {
         shared::utils::append_bytes(out, " class=\"");
         shared::utils::append_html_attribute(out, classes);
-        out += '"';
+        shared::utils::append_bytes(out, "\"");
     }
-    out += '>';
+    shared::utils::append_bytes(out, ">");
 }
 
 void RenderTableOpening::end(const modules::Block&, std::string& out) const {

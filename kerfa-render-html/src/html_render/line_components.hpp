@@ -36,7 +36,7 @@ class RenderActualLineBreak final : public kerfa_render_core_static::modules::Re
         if (line_break.carriage_return) {
             shared::utils::append_bytes(out, "\r\n");
         } else {
-            out += '\n';
+            shared::utils::append_bytes(out, "\n");
         }
     }
 };
