@@ -168,6 +168,13 @@ struct ItemShape {
         if (container == nullptr) {
             return std::nullopt;
         }
+        // A block, most containers, read here through const, so its list stays untouched; the
+        // others through children(), which also faults on a moved-from one.
+        const auto* block = std::get_if<data::storage::Box<data::types::Block>>(container);
+        if (block != nullptr && *block) {
+            const data::types::Block& record = **block;
+            return List(record.children);
+        }
         return List(container->children());
     }
 };
