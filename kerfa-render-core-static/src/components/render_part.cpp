@@ -205,7 +205,8 @@ std::optional<JoinedTemplate> JoinedTemplate::join(std::span<const RenderPart> p
 // Flattened: the three appends are inlined, each in a few instructions, where the compiler
 // would otherwise share one out-of-line copy of the string's overwrite among them.
 [[gnu::flatten]] void JoinedTemplate::render_value(const OptionalAttributes& attributes,
-                                  const std::string_view* content, std::string& out) const {
+                                                   const std::string_view* content,
+                                                   std::string& out) const {
     std::string scratch;
     std::optional<std::string_view> value;
     if (value_ == Value::AttributeOrContent && content != nullptr) {

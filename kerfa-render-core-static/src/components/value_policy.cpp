@@ -1,5 +1,6 @@
 #include "kerfa_render_core_static/components/value_policy.hpp"
 
+#include "shared/utils/append.hpp"
 #include "shared/utils/html.hpp"
 #include "shared/utils/urls.hpp"
 
@@ -22,7 +23,7 @@ void append_url_parameter(std::string& out, std::string_view value) {
 void append_value(std::string& out, std::string_view value, ValuePolicy policy) {
     switch (policy) {
         case ValuePolicy::AsIs:
-            out.append(value);
+            shared::utils::append_bytes(out, value);
             return;
         case ValuePolicy::HtmlAttribute:
             shared::utils::append_html_attribute(out, value);

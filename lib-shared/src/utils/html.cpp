@@ -37,18 +37,18 @@ std::string_view entity(char c) {
 // Copies the runs between bytes to escape whole, from the first byte to escape, at `at`. Kept
 // apart so that a text with none costs no more than its copy.
 template <bool Quotes>
-[[gnu::noinline]] void append_escaped_from(std::string& out, std::string_view text,
-                                           const char* at) {
+[[gnu::noinline, gnu::flatten]] void append_escaped_from(std::string& out, std::string_view text,
+                                                         const char* at) {
     const char* const start = text.data();
     const char* const end = start + text.size();
     const char* run = start;
     while (at != end) {
-        out.append(run, static_cast<std::size_t>(at - run));
-        out.append(entity(*at));
+        append_bytes(out, std::string_view(run, static_cast<std::size_t>(at - run)));
+        append_bytes(out, entity(*at));
         run = at + 1;
         at = next_special<Quotes>(start, run, end);
     }
-    out.append(run, static_cast<std::size_t>(end - run));
+    append_bytes(out, std::string_view(run, static_cast<std::size_t>(end - run)));
 }
 
 template <bool Quotes>
