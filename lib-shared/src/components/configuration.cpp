@@ -52,6 +52,7 @@ std::string separator_pattern() {
 
 struct CompiledSeparator {
     pcre2_code* code = nullptr;
+    bool native = false;
 
     CompiledSeparator() {
         const std::string pattern = separator_pattern();
@@ -66,17 +67,17 @@ struct CompiledSeparator {
             utils::internal_fault(std::string("configuration separator does not compile: ") +
                                   reinterpret_cast<const char*>(message));
         }
-        // Matched natively where PCRE2 can; where it cannot, pcre2_match interprets as before.
-        (void)pcre2_jit_compile(code, PCRE2_JIT_COMPLETE);
+        // Matched natively where PCRE2 can; where it cannot, pcre2_match interprets.
+        native = pcre2_jit_compile(code, PCRE2_JIT_COMPLETE) == 0;
     }
     ~CompiledSeparator() { pcre2_code_free(code); }
     CompiledSeparator(const CompiledSeparator&) = delete;
     CompiledSeparator& operator=(const CompiledSeparator&) = delete;
 };
 
-const pcre2_code* separator() {
+const CompiledSeparator& separator() {
     static const CompiledSeparator compiled;
-    return compiled.code;
+    return compiled;
 }
 
 struct MatchData {
@@ -94,8 +95,13 @@ struct MatchData {
 
 // Splits a trimmed line at its first separator; a line without one gives nothing.
 void split_line(std::string_view line, MatchData& match, std::vector<ConfigurationEntry>& entries) {
-    const int result = pcre2_match(separator(), reinterpret_cast<PCRE2_SPTR>(line.data()),
-                                   line.size(), 0, 0, match.data, nullptr);
+    const CompiledSeparator& compiled = separator();
+    const auto subject = reinterpret_cast<PCRE2_SPTR>(line.data());
+    // The native path skips pcre2_match's per-call checks, which a compiled pattern cannot fail.
+    const int result =
+        compiled.native
+            ? pcre2_jit_match(compiled.code, subject, line.size(), 0, 0, match.data, nullptr)
+            : pcre2_match(compiled.code, subject, line.size(), 0, 0, match.data, nullptr);
     if (result == PCRE2_ERROR_NOMATCH) {
         return;
     }
@@ -110,7 +116,7 @@ void split_line(std::string_view line, MatchData& match, std::vector<Configurati
 
 std::vector<ConfigurationEntry> parse_configuration(std::string_view text) {
     std::vector<ConfigurationEntry> entries;
-    MatchData match(separator());
+    MatchData match(separator().code);
     while (!text.empty()) {
         const std::size_t feed = text.find('\n');
         std::string_view line = text.substr(0, feed);
