@@ -11,7 +11,6 @@
 #include "parse_dump.hpp"
 #include "parser/collector/collector_core.hpp"
 #include "parser/collector/collector_trace.hpp"
-#include "shared/components/configuration.hpp"
 
 namespace kerfa_parser_kerfa::testing {
 namespace {
@@ -20,7 +19,6 @@ using kerfa_content::data::structure::DataList;
 
 using parser::collector::Collector;
 using parser::state::State;
-using shared::components::parse_configuration;
 namespace bk = kerfa_content::data::kinds::block_kind;
 
 // A collector over its own holders; traced or not.
@@ -51,7 +49,7 @@ TEST_P(CollectorTest, NewCollector) {
 }
 
 TEST_P(CollectorTest, VeryFirstUntilSomethingIsAdded) {
-    collector->append_root_metadata(parse_configuration("Title: T"));
+    collector->append_root_metadata("Title: T");
     EXPECT_TRUE(collector->is_very_first());
     collector->add_block_with_id(bk::CARD, State::Default{});
     EXPECT_FALSE(collector->is_very_first());  // two records
@@ -119,13 +117,13 @@ TEST_P(CollectorTest, StatesOfTheOpenContainers) {
 }
 
 TEST_P(CollectorTest, SectionMetadata) {
-    collector->append_container_metadata(parse_configuration("Key: 1\nother: x"));
-    collector->append_container_metadata(parse_configuration("KEY: 2"));
+    collector->append_container_metadata("Key: 1\nother: x");
+    collector->append_container_metadata("KEY: 2");
     collector->complete_section();
     collector->add_section(5);
     collector->complete_section();
     collector->add_section(9);
-    collector->append_container_metadata({});
+    collector->append_container_metadata("");
     EXPECT_EQ(finish(), "S0{key=2,other=x}[] S1[] S2{}[]");
     EXPECT_TRUE(metadata.is_empty());
 }
@@ -133,7 +131,7 @@ TEST_P(CollectorTest, SectionMetadata) {
 // Lines are folded in line order: the last line of a name, whatever its case, gives the value.
 TEST_P(CollectorTest, MetadataLinesFoldInLineOrder) {
     collector->append_root_metadata(
-        parse_configuration("Name: 1\nNAME: 2\nOther: x\nname: 3\nNAME: 4\nother: y\nOther: z"));
+        "Name: 1\nNAME: 2\nOther: x\nname: 3\nNAME: 4\nother: y\nOther: z");
     EXPECT_EQ(metadata.get("name"), std::optional<std::string_view>("4"));
     EXPECT_EQ(metadata.get("other"), std::optional<std::string_view>("z"));
     EXPECT_EQ(metadata.size(), 2u);

@@ -80,56 +80,65 @@ const CompiledSeparator& separator() {
     return compiled;
 }
 
-struct MatchData {
+}  // namespace
+
+struct ConfigurationSplitter::Match {
     pcre2_match_data* data;
-    explicit MatchData(const pcre2_code* code)
+    explicit Match(const pcre2_code* code)
         : data(pcre2_match_data_create_from_pattern(code, nullptr)) {
         if (data == nullptr) {
             utils::internal_fault("out of memory for regular-expression match data");
         }
     }
-    ~MatchData() { pcre2_match_data_free(data); }
-    MatchData(const MatchData&) = delete;
-    MatchData& operator=(const MatchData&) = delete;
+    ~Match() { pcre2_match_data_free(data); }
+    Match(const Match&) = delete;
+    Match& operator=(const Match&) = delete;
 };
 
-// Splits a trimmed line at its first separator; a line without one gives nothing.
-void split_line(std::string_view line, MatchData& match, std::vector<ConfigurationEntry>& entries) {
+ConfigurationSplitter::ConfigurationSplitter()
+    : match_(std::make_unique<Match>(separator().code)) {}
+ConfigurationSplitter::~ConfigurationSplitter() = default;
+ConfigurationSplitter::ConfigurationSplitter(ConfigurationSplitter&&) noexcept = default;
+ConfigurationSplitter& ConfigurationSplitter::operator=(ConfigurationSplitter&&) noexcept = default;
+
+std::string_view ConfigurationSplitter::next_line(std::string_view& text) {
+    const std::size_t feed = text.find('\n');
+    std::string_view line = text.substr(0, feed);
+    text.remove_prefix(feed == std::string_view::npos ? text.size() : feed + 1);
+    if (feed != std::string_view::npos && line.ends_with('\r')) {
+        line.remove_suffix(1);
+    }
+    line = utils::trim(line);
+    return line.starts_with('#') ? std::string_view() : line;
+}
+
+bool ConfigurationSplitter::separate(std::string_view line, std::size_t& name_end,
+                                     std::size_t& value_start) {
     const CompiledSeparator& compiled = separator();
     const auto subject = reinterpret_cast<PCRE2_SPTR>(line.data());
     // The native path skips pcre2_match's per-call checks, which a compiled pattern cannot fail.
     const int result =
         compiled.native
-            ? pcre2_jit_match(compiled.code, subject, line.size(), 0, 0, match.data, nullptr)
-            : pcre2_match(compiled.code, subject, line.size(), 0, 0, match.data, nullptr);
+            ? pcre2_jit_match(compiled.code, subject, line.size(), 0, 0, match_->data, nullptr)
+            : pcre2_match(compiled.code, subject, line.size(), 0, 0, match_->data, nullptr);
     if (result == PCRE2_ERROR_NOMATCH) {
-        return;
+        return false;
     }
     if (result < 0) {
         utils::internal_fault("configuration separator match failed");
     }
-    const PCRE2_SIZE* offsets = pcre2_get_ovector_pointer(match.data);
-    entries.push_back(types::new_name_string(line.substr(0, offsets[0]), line.substr(offsets[1])));
+    const PCRE2_SIZE* offsets = pcre2_get_ovector_pointer(match_->data);
+    name_end = offsets[0];
+    value_start = offsets[1];
+    return true;
 }
-
-}  // namespace
 
 std::vector<ConfigurationEntry> parse_configuration(std::string_view text) {
     std::vector<ConfigurationEntry> entries;
-    MatchData match(separator().code);
-    while (!text.empty()) {
-        const std::size_t feed = text.find('\n');
-        std::string_view line = text.substr(0, feed);
-        text.remove_prefix(feed == std::string_view::npos ? text.size() : feed + 1);
-        if (feed != std::string_view::npos && line.ends_with('\r')) {
-            line.remove_suffix(1);
-        }
-        line = utils::trim(line);
-        if (line.empty() || line.front() == '#') {
-            continue;
-        }
-        split_line(line, match, entries);
-    }
+    ConfigurationSplitter splitter;
+    splitter.split(text, [&](std::string_view name, std::string_view value) {
+        entries.push_back(types::new_name_string(name, value));
+    });
     return entries;
 }
 

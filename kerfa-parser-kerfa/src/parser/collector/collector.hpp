@@ -10,7 +10,6 @@
 #include "kerfa_content/data/structure/data.hpp"
 #include "parser/state/state.hpp"
 #include "parser/types/container_in_flight.hpp"
-#include "shared/components/configuration.hpp"
 
 namespace kerfa_parser_kerfa::parser::collector {
 
@@ -30,8 +29,6 @@ class Collector {
     using State = state::State;
     using ContainerInFlight = types::ContainerInFlight;
     using ElementError = errors::ElementError;
-    // Configuration lines in line order, names as written.
-    using ConfigurationEntries = std::vector<shared::components::ConfigurationEntry>;
 
     virtual ~Collector() = default;
 
@@ -55,10 +52,11 @@ class Collector {
     // Replaces the last recorded section start.
     virtual void update_section_start(std::size_t start) = 0;
     virtual void add_text(std::string_view text) = 0;
-    // Metadata of the open section; keys lower-cased, a later value replaces an earlier one.
-    virtual void append_container_metadata(ConfigurationEntries entries) = 0;
-    // Metadata of the document.
-    virtual void append_root_metadata(ConfigurationEntries entries) = 0;
+    // Metadata of the open section from configuration lines ("name: value"); keys lower-cased,
+    // a later line replaces an earlier one.
+    virtual void append_container_metadata(std::string_view configuration) = 0;
+    // Metadata of the document, from configuration lines as above.
+    virtual void append_root_metadata(std::string_view configuration) = 0;
     // Closes the current container into the one below it.
     virtual void complete_current_container() = 0;
     // Closes every open container and the section, which joins the parse's item list.

@@ -254,15 +254,21 @@ void CollectorCore::add_text(std::string_view text) {
     scratch_.emplace_back(Content::Text{to_string(text)});
 }
 
-void CollectorCore::append_container_metadata(ConfigurationEntries entries) {
+void CollectorCore::append_container_metadata(std::string_view configuration) {
     if (!pending_metadata_) {
         pending_metadata_.emplace();
     }
-    pending_metadata_->append_from_set(entries);
+    // Inserted line by line, so of two names that differ only in case the later line wins.
+    kerfa_content::types::Metadata& metadata = *pending_metadata_;
+    metadata_splitter_.split(configuration, [&](std::string_view name, std::string_view value) {
+        metadata.insert(name, value);
+    });
 }
 
-void CollectorCore::append_root_metadata(ConfigurationEntries entries) {
-    metadata_.append_from_set(entries);
+void CollectorCore::append_root_metadata(std::string_view configuration) {
+    metadata_splitter_.split(configuration, [&](std::string_view name, std::string_view value) {
+        metadata_.insert(name, value);
+    });
 }
 
 void CollectorCore::complete_current_container() {

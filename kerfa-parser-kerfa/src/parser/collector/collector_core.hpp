@@ -12,6 +12,7 @@
 #include "kerfa_content/modules/parser/types/source_positions.hpp"
 #include "kerfa_content/types/metadata.hpp"
 #include "parser/collector/collector.hpp"
+#include "shared/components/configuration.hpp"
 
 namespace kerfa_parser_kerfa::parser::collector {
 
@@ -46,8 +47,8 @@ class CollectorCore final : public Collector {
     void add_tagline() override;
     void update_section_start(std::size_t start) override;
     void add_text(std::string_view text) override;
-    void append_container_metadata(ConfigurationEntries entries) override;
-    void append_root_metadata(ConfigurationEntries entries) override;
+    void append_container_metadata(std::string_view configuration) override;
+    void append_root_metadata(std::string_view configuration) override;
     void complete_current_container() override;
     void complete_section() override;
     ContainerInFlight& container_in_flight() override;
@@ -100,6 +101,7 @@ class CollectorCore final : public Collector {
     kerfa_content::types::Metadata& metadata_;
     kerfa_content::modules::parser::types::SourcePositions& positions_;
     std::optional<kerfa_content::types::Metadata> pending_metadata_;
+    shared::components::ConfigurationSplitter metadata_splitter_;
     std::atomic<std::uint64_t> next_id_;
     kerfa_content::data::storage::Arena* arena_;
     const kerfa_content::modules::parser::SectionSink* each_;

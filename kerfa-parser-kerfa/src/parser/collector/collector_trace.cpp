@@ -74,12 +74,12 @@ void CollectorTrace::update_section_start(std::size_t start) {
 void CollectorTrace::add_text(std::string_view text) {
     traced("add_text", [&] { inner_->add_text(text); });
 }
-void CollectorTrace::append_container_metadata(ConfigurationEntries entries) {
+void CollectorTrace::append_container_metadata(std::string_view configuration) {
     traced("append_container_metadata",
-           [&] { inner_->append_container_metadata(std::move(entries)); });
+           [&] { inner_->append_container_metadata(configuration); });
 }
-void CollectorTrace::append_root_metadata(ConfigurationEntries entries) {
-    traced("append_root_metadata", [&] { inner_->append_root_metadata(std::move(entries)); });
+void CollectorTrace::append_root_metadata(std::string_view configuration) {
+    traced("append_root_metadata", [&] { inner_->append_root_metadata(configuration); });
 }
 void CollectorTrace::complete_current_container() {
     traced("complete_current_container", [&] { inner_->complete_current_container(); });

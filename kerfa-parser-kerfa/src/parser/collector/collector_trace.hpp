@@ -26,8 +26,8 @@ class CollectorTrace final : public Collector {
     void add_tagline() override;
     void update_section_start(std::size_t start) override;
     void add_text(std::string_view text) override;
-    void append_container_metadata(ConfigurationEntries entries) override;
-    void append_root_metadata(ConfigurationEntries entries) override;
+    void append_container_metadata(std::string_view configuration) override;
+    void append_root_metadata(std::string_view configuration) override;
     void complete_current_container() override;
     void complete_section() override;
     ContainerInFlight& container_in_flight() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,6 +64,40 @@ class ConfigurationMap {
     std::vector<std::optional<ConfigurationEntry>> slots_;
     std::unordered_map<std::string, std::size_t, utils::TransparentStringHash, std::equal_to<>>
         index_;
+};
+
+// Splits configuration text into its pairs as parse_configuration does, handing each to a
+// callback as views into the text. It keeps the engine's match state, so a caller that splits
+// many texts sets that up once; one splitter serves one thread at a time.
+class ConfigurationSplitter {
+  public:
+    ConfigurationSplitter();
+    ~ConfigurationSplitter();
+    ConfigurationSplitter(ConfigurationSplitter&&) noexcept;
+    ConfigurationSplitter& operator=(ConfigurationSplitter&&) noexcept;
+
+    // Calls each(name, value) per pair, in line order.
+    template <class Each>
+    void split(std::string_view text, Each&& each) {
+        while (!text.empty()) {
+            const std::string_view line = next_line(text);
+            std::size_t name_end = 0;
+            std::size_t value_start = 0;
+            if (!line.empty() && separate(line, name_end, value_start)) {
+                each(line.substr(0, name_end), line.substr(value_start));
+            }
+        }
+    }
+
+  private:
+    struct Match;
+
+    // Takes the next line off text; gives it trimmed, or empty for a comment.
+    static std::string_view next_line(std::string_view& text);
+    // Where the line's first separator starts and ends; false when it has none.
+    bool separate(std::string_view line, std::size_t& name_end, std::size_t& value_start);
+
+    std::unique_ptr<Match> match_;
 };
 
 // One pair per line "name: value", "name = value" or "name value", in line order; blank lines,
