@@ -1,5 +1,7 @@
 #include "kerfa_content/types/metadata.hpp"
 
+#include <tuple>
+
 #include "shared/utils/lowercase.hpp"
 
 namespace kerfa_content::types {
@@ -16,10 +18,25 @@ bool is_lower_ascii(std::string_view key) {
     return true;
 }
 
+// The node is built from the views in place; a key already present keeps its node and string.
+void store(Metadata::Map& data, std::string_view lower_key, std::string_view value) {
+    const auto found = data.lower_bound(lower_key);
+    if (found != data.end() && found->first == lower_key) {
+        found->second.assign(value);
+    } else {
+        data.emplace_hint(found, std::piecewise_construct, std::forward_as_tuple(lower_key),
+                          std::forward_as_tuple(value));
+    }
+}
+
 }  // namespace
 
 void Metadata::insert(std::string_view key, std::string_view value) {
-    data_.insert_or_assign(shared::utils::to_lowercase(key), std::string(value));
+    if (is_lower_ascii(key)) {
+        store(data_, key, value);
+    } else {
+        store(data_, shared::utils::to_lowercase(key), value);
+    }
 }
 
 std::optional<std::string_view> Metadata::get(std::string_view key) const {
