@@ -60,6 +60,14 @@ std::string_view trim_end(std::string_view text) {
 }
 
 std::string_view trim(std::string_view text) {
+    // Most lines start and end with a visible ASCII character and have nothing to remove.
+    const auto visible = [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte > 0x20 && byte < 0x80;
+    };
+    if (!text.empty() && visible(text.front()) && visible(text.back())) {
+        return text;
+    }
     return trim_end(trim_start(text));
 }
 
