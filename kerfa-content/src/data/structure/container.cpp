@@ -6,6 +6,53 @@
 #include "kerfa_content/data/structure/data.hpp"
 #include "shared/utils/fault.hpp"
 
+namespace kerfa_content::data::storage {
+
+namespace {
+
+// Frees a record with its subtree. A pristine arena list holds nothing to free: the record drops
+// it whole, without a walk.
+template <class T>
+void drop_record(T* record, bool in_arena) noexcept {
+    auto& kids = record->children;
+    if (!kids.empty() && !kids.is_pristine()) {
+        structure::tree::drop_items(kids);
+    }
+    if (in_arena) {
+        record->~T();
+    } else {
+        delete record;
+    }
+}
+
+}  // namespace
+
+template <>
+void Box<types::Block>::reset() noexcept {
+    if (bits() != 0) {
+        drop_record(get(), in_arena());
+        set_bits(0);
+    }
+}
+
+template <>
+void Box<types::Document>::reset() noexcept {
+    if (bits() != 0) {
+        drop_record(get(), in_arena());
+        set_bits(0);
+    }
+}
+
+template <>
+void Box<types::Section>::reset() noexcept {
+    if (bits() != 0) {
+        drop_record(get(), in_arena());
+        set_bits(0);
+    }
+}
+
+}  // namespace kerfa_content::data::storage
+
 namespace kerfa_content::data::structure {
 
 Container::Container(types::Block&& block)
@@ -19,19 +66,11 @@ Container::Container(Container&& other) noexcept = default;
 
 Container& Container::operator=(Container&& other) noexcept {
     if (this != &other) {
-        // The old subtree goes through the destructor's flat release.
+        // The old subtree goes through the record's flat release.
         Container old(std::move(*this));
         variant::operator=(std::move(static_cast<variant&>(other)));
     }
     return *this;
-}
-
-Container::~Container() {
-    auto* kids = tree::children_of(*this);
-    // A pristine arena list holds nothing to free: the record drops it whole, without a walk.
-    if (kids != nullptr && !kids->empty() && !kids->is_pristine()) {
-        tree::drop_items(*kids);
-    }
 }
 
 const types::Block* Container::as_block() const {

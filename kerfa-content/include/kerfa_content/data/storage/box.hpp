@@ -50,7 +50,13 @@ class Box {
         }
         return *this;
     }
-    ~Box() { reset(); }
+    // The test stays inline where a reset is kept out of line (the containers' records): most
+    // boxes dropped are moved-from ones.
+    ~Box() {
+        if (bits() != 0) {
+            reset();
+        }
+    }
 
     T* get() const noexcept { return reinterpret_cast<T*>(bits() & ~kArenaBit); }
     T& operator*() const noexcept { return *get(); }

@@ -13,6 +13,19 @@ struct Document;
 struct Section;
 }  // namespace kerfa_content::data::types
 
+namespace kerfa_content::data::storage {
+
+// A container's record goes with its whole subtree, released flat, out of line where the records
+// are whole: a container is then dropped inline, at the cost of a test when it was moved from.
+template <>
+void Box<types::Block>::reset() noexcept;
+template <>
+void Box<types::Document>::reset() noexcept;
+template <>
+void Box<types::Section>::reset() noexcept;
+
+}  // namespace kerfa_content::data::storage
+
 namespace kerfa_content::data::structure {
 
 class Data;
@@ -33,7 +46,7 @@ class Container : public std::variant<storage::Box<types::Block>, storage::Box<t
     Container& operator=(Container&&) noexcept;
     Container(const Container&) = delete;
     Container& operator=(const Container&) = delete;
-    ~Container();
+    ~Container() = default;
 
     // Null for the other alternatives (or a moved-from box).
     const types::Block* as_block() const;
