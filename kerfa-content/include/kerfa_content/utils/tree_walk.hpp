@@ -71,43 +71,41 @@ class TreeWalk {
         bool not_last() const { return index + 1 < count; }
     };
 
-    explicit TreeWalk(List top, ListState top_state = {}) {
-        frames_.emplace_back(std::move(top), 0, std::move(top_state));
+    explicit TreeWalk(List top, ListState top_state = {}) : frames_(kFirstRoom) {
+        top_ = frames_.data();
+        *top_ = Frame{std::move(top), 0, std::move(top_state)};
     }
 
     // Walks another tree from the start, keeping the room of the stack: a walker that writes
     // many trees in turn (the sections of a stream) allocates it once.
     void restart(List top, ListState top_state = {}) {
-        frames_.clear();
-        frames_.emplace_back(std::move(top), 0, std::move(top_state));
+        top_ = frames_.data();
+        *top_ = Frame{std::move(top), 0, std::move(top_state)};
         last_ = Last::None;
     }
 
     // The next event, or none when the walk is over.
     std::optional<Step> next() {
-        // The list left by an Exit stays on the stack until here, for children_state().
-        if (last_ == Last::Exit) {
-            frames_.pop_back();
-        }
-        Frame& top = frames_.back();
+        Frame& top = *top_;
         const std::size_t count = Shape::size(top.list);
         if (top.next == count) {
-            if (frames_.size() == 1) {
+            if (top_ == frames_.data()) {
                 last_ = Last::Done;
                 return std::nullopt;
             }
-            const Frame& parent = frames_.end()[-2];
+            // The list left stays in the room above the top, for children_state().
+            --top_;
+            const Frame& parent = *top_;
             const std::size_t index = parent.next - 1;
             last_ = Last::Exit;
             return Step{WalkEvent::Exit, &Shape::at(parent.list, index), index,
-                        Shape::size(parent.list), frames_.size() - 2};
+                        Shape::size(parent.list), this->depth()};
         }
         const std::size_t index = top.next++;
         const Node& node = Shape::at(top.list, index);
-        const std::size_t depth = frames_.size() - 1;
+        const std::size_t depth = this->depth();
         if (std::optional<List> children = Shape::children(node)) {
-            // `top` may move with the stack: nothing reads it from here on.
-            frames_.emplace_back(std::move(*children));
+            push(std::move(*children));
             last_ = Last::Enter;
             return Step{WalkEvent::Enter, &node, index, count, depth};
         }
@@ -120,7 +118,7 @@ class TreeWalk {
     ListState& state() { return holder().state; }
 
     // After Enter, the entered container's children's state; after Exit, the left one's.
-    ListState& children_state() { return frames_.back().state; }
+    ListState& children_state() { return top_[last_ == Last::Exit ? 1 : 0].state; }
 
     // The list holding the node of the last step (where a span's items lie, for one).
     const List& list() const { return holder().list; }
@@ -128,12 +126,19 @@ class TreeWalk {
     // After Enter: the container's children are not walked; its Exit is the next step.
     void skip_children() {
         if (last_ == Last::Enter) {
-            frames_.back().next = Shape::size(frames_.back().list);
+            top_->next = Shape::size(top_->list);
         }
     }
 
     // How many lists are open, the top one included.
-    std::size_t open_lists() const { return frames_.size() - (last_ == Last::Exit ? 1 : 0); }
+    std::size_t open_lists() const { return depth() + 1; }
+
+    // The stack points into itself: a walk moves, it is not copied.
+    TreeWalk(const TreeWalk&) = delete;
+    TreeWalk& operator=(const TreeWalk&) = delete;
+    TreeWalk(TreeWalk&&) noexcept = default;
+    TreeWalk& operator=(TreeWalk&&) noexcept = default;
+    ~TreeWalk() = default;
 
   private:
     struct Frame {
@@ -143,15 +148,31 @@ class TreeWalk {
     };
     enum class Last : std::uint8_t { None, Enter, Exit, Leaf, Done };
 
-    // The frame of the list holding the node of the last step: after Enter and Exit, the one
-    // below the children's. Found from the top, as the walkers ask for it at every step.
-    const Frame& holder() const {
-        const bool children_on_top = last_ == Last::Enter || last_ == Last::Exit;
-        return *(frames_.end() - (children_on_top ? 2 : 1));
+    // Deep enough for most documents: the room doubles when a deeper one needs it.
+    static constexpr std::size_t kFirstRoom = 8;
+
+    // The stack lives in the room of frames_, from its start up to top_; a frame is made over
+    // whatever the room held, so leaving a list is a step down, and its state stays readable.
+    void push(List list) {
+        if (top_ + 1 == frames_.data() + frames_.size()) [[unlikely]] {
+            const std::size_t depth = static_cast<std::size_t>(top_ - frames_.data());
+            frames_.resize(2 * frames_.size());
+            top_ = frames_.data() + depth;
+        }
+        ++top_;
+        *top_ = Frame{std::move(list)};
     }
+
+    std::size_t depth() const { return static_cast<std::size_t>(top_ - frames_.data()); }
+
+    // The frame of the list holding the node of the last step: after Enter, the one below the
+    // children's. Found from the top, as the walkers ask for it at every step.
+    const Frame& holder() const { return top_[last_ == Last::Enter ? -1 : 0]; }
     Frame& holder() { return const_cast<Frame&>(std::as_const(*this).holder()); }
 
+    // Room for the stack; only its start up to top_ is open.
     std::vector<Frame> frames_;
+    Frame* top_ = nullptr;
     Last last_ = Last::None;
 };
 
