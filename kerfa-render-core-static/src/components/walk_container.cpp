@@ -1,6 +1,7 @@
 #include "components/walk_container.hpp"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -10,7 +11,6 @@
 
 #include "kerfa_content/utils/tree_walk.hpp"
 #include "shared/utils/fault.hpp"
-#include "shared/utils/overloaded.hpp"
 #include "span_contents.hpp"
 
 namespace kerfa_render_core_static::components {
@@ -27,8 +27,6 @@ using kerfa_content::data::types::PropertyElement;
 using kerfa_content::data::types::Section;
 using kerfa_content::utils::WalkEvent;
 using renders::ComponentSet;
-
-using shared::utils::Overloaded;
 
 // A set is filled once by its writer; a hole in it is a broken invariant, not a document problem.
 template <class T>
@@ -153,7 +151,8 @@ class Walk {
     [[gnu::always_inline]] void exit(ListState& children) {
         close_line(children);
         // Spans left open in the list stay open: they get no end.
-        spans_.resize(children.spans_from);
+        spans_.erase(spans_.begin() + static_cast<std::ptrdiff_t>(children.spans_from),
+                     spans_.end());
         if (children.has_contents) {
             contents_.pop_back();
         }
@@ -189,35 +188,42 @@ class Walk {
         state.open_line = nullptr;
     }
 
-    // Any item but a container.
+    // Any item but a container. A switch on the tag rather than a visit: an item is never
+    // valueless, and a visit tests for it at every leaf.
     void leaf(std::span<const Data> items, std::size_t index, ListState& state) {
         const ComponentSet& set = *state.set;
-        std::visit(
-            Overloaded{
-                [&](const Container&) {
-                    shared::utils::internal_fault("A container was walked as a leaf.");
-                },
-                [&](const Content& content) { write_content(set, content, state); },
-                [&](const LineProperty& line) {
-                    if (lookup_.close_replaced_lines) {
-                        close_line(state);
-                    }
-                    if (const auto* heading = std::get_if<LineProperty::Heading>(&line)) {
-                        component(set.heading, "heading").start_at(*heading, place(state), *out_);
-                    } else {
-                        component(set.tagline, "tagline").start(*out_);
-                    }
-                    state.open_line = &line;
-                },
-                [&](const kerfa_content::data::types::LineBreak& line_break) {
+        const Data& item = items[index];
+        switch (item.index()) {
+            case 1:
+                write_content(set, *std::get_if<1>(&item), state);
+                break;
+            case 2: {
+                const LineProperty& line = *std::get_if<2>(&item);
+                if (lookup_.close_replaced_lines) {
                     close_line(state);
-                    component(set.line_break, "line break")
-                        .render_at(line_break, place(state), *out_);
-                },
-                [&](const Property& property) { open_span(items, index, property, state); },
-                [&](const kerfa_content::data::types::PropertyTerminator&) { close_span(state); },
-            },
-            static_cast<const Data::variant&>(items[index]));
+                }
+                if (const auto* heading = std::get_if<LineProperty::Heading>(&line)) {
+                    component(set.heading, "heading").start_at(*heading, place(state), *out_);
+                } else {
+                    component(set.tagline, "tagline").start(*out_);
+                }
+                state.open_line = &line;
+                break;
+            }
+            case 3:
+                close_line(state);
+                component(set.line_break, "line break")
+                    .render_at(*std::get_if<3>(&item), place(state), *out_);
+                break;
+            case 4:
+                open_span(items, index, *std::get_if<4>(&item), state);
+                break;
+            case 5:
+                close_span(state);
+                break;
+            default:
+                shared::utils::internal_fault("A container was walked as a leaf.");
+        }
     }
 
     // The text of the span opened at `index` when it holds that one text alone, as most links
@@ -240,24 +246,26 @@ class Walk {
     }
 
     void write_content(const ComponentSet& set, const Content& content, const ListState& state) {
-        std::visit(Overloaded{
-                       [&](const Content::Check& check) {
-                           component(set.check, "check").render(check.checked, *out_);
-                       },
-                       [&](const Content::DividerLine&) {
-                           component(set.divider_line, "divider line").render(*out_);
-                       },
-                       [&](const Content::Html& html) {
-                           component(set.html, "html").render_at(html.text, place(state), *out_);
-                       },
-                       [&](const Content::Image& image) {
-                           component(set.image, "image").render(image.source, *out_);
-                       },
-                       [&](const Content::Text& text) {
-                           component(set.text, "text").render(text.text, *out_);
-                       },
-                   },
-                   static_cast<const Content::variant&>(content));
+        switch (content.index()) {
+            case 0:
+                component(set.check, "check").render(std::get_if<0>(&content)->checked, *out_);
+                break;
+            case 1:
+                component(set.divider_line, "divider line").render(*out_);
+                break;
+            case 2:
+                component(set.html, "html")
+                    .render_at(std::get_if<2>(&content)->text, place(state), *out_);
+                break;
+            case 3:
+                component(set.image, "image").render(std::get_if<3>(&content)->source, *out_);
+                break;
+            case 4:
+                component(set.text, "text").render(std::get_if<4>(&content)->text, *out_);
+                break;
+            default:
+                shared::utils::internal_fault("A valueless content reached the writer.");
+        }
     }
 
     void open_span(std::span<const Data> items, std::size_t index, const Property& property,
