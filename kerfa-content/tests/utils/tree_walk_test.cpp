@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,44 @@ TEST(TreeWalk, KeepsAStatePerListForTheWalker) {
     EXPECT_EQ(closed, (std::vector<std::string>{"b5:1 in b4", "b4:2 in top"}));
     EXPECT_EQ(walk.state().owner, "top");
     EXPECT_EQ(walk.state().items, 3u);
+}
+
+// A list's state starts fresh where a list left before stood (the two sibling blocks), and keeps
+// what the walker put in it while deeper lists open, deeper here than the walk's first room.
+TEST(TreeWalk, StartsEachListStateFreshAndKeepsItUnderDeeperLists) {
+    struct Seen {
+        std::string owner;
+        std::size_t items = 0;
+    };
+    constexpr std::uint16_t kChain = 24;
+    std::vector<Data> chain = list(text("bottom"));
+    for (std::uint16_t id = kChain; id-- > 2;) {
+        chain = list(text("x"), block(id, std::move(chain)));
+    }
+    const auto items = list(block(0, list(text("a"), text("b"))), block(1, std::move(chain)));
+    ItemWalk<Seen> walk(items, Seen{"top"});
+    std::vector<std::string> closed;
+    while (const auto step = walk.next()) {
+        switch (step->event) {
+            case WalkEvent::Enter:
+                ++walk.state().items;
+                walk.children_state().owner = describe(*step->node);
+                break;
+            case WalkEvent::Leaf:
+                ++walk.state().items;
+                break;
+            case WalkEvent::Exit:
+                closed.push_back(walk.children_state().owner + ":" +
+                                 std::to_string(walk.children_state().items));
+                break;
+        }
+    }
+    std::vector<std::string> expected{"b0:2", "b" + std::to_string(kChain - 1) + ":1"};
+    for (std::uint16_t id = kChain - 1; id-- > 1;) {
+        expected.push_back("b" + std::to_string(id) + ":2");
+    }
+    EXPECT_EQ(closed, expected);
+    EXPECT_EQ(walk.state().items, 2u);
 }
 
 // A walk started over on another list forgets the one before, wherever it stopped.
