@@ -19,7 +19,7 @@ bool lacks_required_value(ValueNeed need, const types::ElementBuilderPartial& pa
 }
 
 kerfa_content::data::types::InvalidElement invalid_of(types::ElementBuilderPartial partial) {
-    return {std::move(partial.name), std::move(partial.attributes)};
+    return {std::string(partial.name), std::move(partial.attributes)};
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "parser/builders/element_builder.hpp"
 
-#include <memory>
-#include <new>
 #include <utility>
 
 #include "attributes/to_attribute_actual.hpp"
@@ -74,19 +72,15 @@ Attribute text_value(types::Harness& harness, std::string_view word) {
 
 }  // namespace
 
-// The type is made in its place: no temporary to move from and destroy. Nothing may be thrown
-// between the old type's end and the new one's start, hence noexcept.
-void ElementBuilder::restart(const elements::ElementTable& table, elements::ElementTypeCache& known,
-                             std::string_view written_name,
-                             kerfa_content::data::storage::Arena* arena) noexcept {
-    std::destroy_at(&element_type);
-    ::new (static_cast<void*>(&element_type)) KerfaElementType(known.get(table, written_name));
-    name.assign(written_name);
-    attributes.reset();
-    invalid = false;
-    if (const auto* alias = element_type.get_if<KerfaElementType::BlockAlias>()) {
+const KerfaElementType& ElementBuilder::no_type() {
+    static const KerfaElementType unknown = KerfaElementType::Unknown{};
+    return unknown;
+}
+
+void ElementBuilder::start_alias(kerfa_content::data::storage::Arena* arena) noexcept {
+    if (const auto* alias = element_type->get_if<KerfaElementType::BlockAlias>()) {
         attributes = implied_attributes(*alias, arena);
-    } else if (const auto* alias = element_type.get_if<KerfaElementType::PropertyAlias>()) {
+    } else if (const auto* alias = element_type->get_if<KerfaElementType::PropertyAlias>()) {
         attributes = implied_attributes(*alias, arena);
     }
 }
@@ -121,11 +115,11 @@ void ElementBuilder::add_first_attribute(types::Harness& harness, std::string_vi
     auto& collector = *harness.collector;
     const std::size_t line = harness.line;
     // Tested in turn, the common types first: no visit, whose call costs more than the tests.
-    if (const auto* block = element_type.get_if<KerfaElementType::Block>()) {
+    if (const auto* block = element_type->get_if<KerfaElementType::Block>()) {
         if (auto attribute = to_block_attribute(harness, *block->kind, word)) {
             push(harness, std::move(*attribute));
         }
-    } else if (const auto* property = element_type.get_if<KerfaElementType::Property>()) {
+    } else if (const auto* property = element_type->get_if<KerfaElementType::Property>()) {
         const auto& kind = *property->kind;
         if (kind.need == ValueNeed::None) {
             invalid = true;
@@ -146,27 +140,27 @@ void ElementBuilder::add_first_attribute(types::Harness& harness, std::string_vi
             collector.report_invalid_attribute(line, kind.name, refused->text);
         }
         push(harness, std::move(*attribute));
-    } else if (element_type.is<KerfaElementType::Checkbox>()) {
+    } else if (element_type->is<KerfaElementType::Checkbox>()) {
         push(harness, harness.attribute_lookup.checked(word));
-    } else if (element_type.is<KerfaElementType::Image>() ||
-               element_type.is<KerfaElementType::Unknown>()) {
+    } else if (element_type->is<KerfaElementType::Image>() ||
+               element_type->is<KerfaElementType::Unknown>()) {
         push(harness, text_value(harness, word));
-    } else if (element_type.is<KerfaElementType::Divider>()) {
+    } else if (element_type->is<KerfaElementType::Divider>()) {
         collector.report_unexpected_attribute(line, DIVIDER_NAME, word);
-    } else if (element_type.is<KerfaElementType::HtmlBlock>()) {
-        collector.report_unexpected_attribute(line, name, word);
-    } else if (element_type.is<KerfaElementType::Metadata>()) {
+    } else if (element_type->is<KerfaElementType::HtmlBlock>()) {
+        collector.report_unexpected_attribute(line, name.view(), word);
+    } else if (element_type->is<KerfaElementType::Metadata>()) {
         collector.report_unexpected_attribute(line, METADATA_NAME, word);
-    } else if (element_type.is<KerfaElementType::Column>()) {
+    } else if (element_type->is<KerfaElementType::Column>()) {
         collector.report_unexpected_attribute(line, COLUMN_NAME, word);
-    } else if (element_type.is<KerfaElementType::Separator>()) {
+    } else if (element_type->is<KerfaElementType::Separator>()) {
         collector.report_unexpected_attribute(line, SEPARATOR_NAME, word);
     }
     // Aliases start with their implied value, so no word of theirs is a first one.
 }
 
 void ElementBuilder::add_later_attribute(types::Harness& harness, std::string_view word) {
-    if (const auto* block = element_type.get_if<KerfaElementType::Block>()) {
+    if (const auto* block = element_type->get_if<KerfaElementType::Block>()) {
         const auto id = block->kind->id;
         if (id == bk::BULLET) {
             push(harness, text_value(harness, word));  // the list's start
@@ -177,9 +171,9 @@ void ElementBuilder::add_later_attribute(types::Harness& harness, std::string_vi
         }
         return;
     }
-    if (element_type.is<KerfaElementType::Property>() ||
-        element_type.is<KerfaElementType::Image>() ||
-        element_type.is<KerfaElementType::Unknown>()) {
+    if (element_type->is<KerfaElementType::Property>() ||
+        element_type->is<KerfaElementType::Image>() ||
+        element_type->is<KerfaElementType::Unknown>()) {
         push(harness, text_value(harness, word));
     }
 }
@@ -204,7 +198,7 @@ std::optional<Attribute> ElementBuilder::to_block_attribute(types::Harness& harn
 }
 
 Element ElementBuilder::build(types::Harness& harness) && {
-    types::ElementBuilderPartial partial{name, attributes, invalid};
+    types::ElementBuilderPartial partial{name.view(), attributes, invalid};
     return std::visit(
         [&](auto& type) -> Element {
             using T = std::decay_t<decltype(type)>;
@@ -236,13 +230,13 @@ Element ElementBuilder::build(types::Harness& harness) && {
             } else if constexpr (std::is_same_v<T, KerfaElementType::Metadata>) {
                 return Element::Metadata{};
             } else if constexpr (std::is_same_v<T, KerfaElementType::Column>) {
-                return Element::TableEntry{std::move(partial.name)};
+                return Element::TableEntry{std::string(partial.name)};
             } else {
                 static_assert(std::is_same_v<T, KerfaElementType::Separator>);
-                return Element::TableEntrySeparator{std::move(partial.name)};
+                return Element::TableEntrySeparator{std::string(partial.name)};
             }
         },
-        element_type.value);
+        element_type->value);
 }
 
 }  // namespace kerfa_parser_kerfa::parser::builders

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,20 +20,71 @@ struct Harness;
 
 namespace kerfa_parser_kerfa::parser::builders {
 
+// An element's name as written, case kept. Names of up to kInline bytes, nearly all, are held in
+// place and copied as a few overlapping words, never reading past the name.
+class WrittenName {
+  public:
+    static constexpr std::size_t kInline = 16;
+
+    void assign(std::string_view name) {
+        const std::size_t n = name.size();
+        size_ = n;
+        if (n > kInline) {
+            long_.assign(name);
+            return;
+        }
+        const char* from = name.data();
+        char* to = inline_.data();
+        if (n >= 8) {
+            std::memcpy(to, from, 8);
+            std::memcpy(to + n - 8, from + n - 8, 8);
+        } else if (n >= 4) {
+            std::memcpy(to, from, 4);
+            std::memcpy(to + n - 4, from + n - 4, 4);
+        } else if (n > 0) {
+            to[0] = from[0];
+            to[n / 2] = from[n / 2];
+            to[n - 1] = from[n - 1];
+        }
+    }
+
+    std::string_view view() const {
+        return size_ > kInline ? std::string_view(long_) : std::string_view(inline_.data(), size_);
+    }
+
+    bool operator==(const WrittenName& other) const { return view() == other.view(); }
+
+  private:
+    std::array<char, kInline> inline_{};
+    std::size_t size_ = 0;
+    std::string long_;
+};
+
 // Collects the attribute words of one element, checks and converts them as they come, and builds
 // the element at its ">". Problems are reported through the harness's collector.
 struct ElementBuilder {
-    elements::types::KerfaElementType element_type;
-    std::string name;  // as written, case kept
+    // The type as the harness's cache of types holds it: restart is the cache's only caller, so
+    // the type stays put while the element is read, and no variant is copied per element.
+    const elements::types::KerfaElementType* element_type = &no_type();
+    WrittenName name;
     std::optional<kerfa_content::data::types::Attributes> attributes;
     bool invalid = false;
 
-    // Starts over for the type of a name looked up in table (through the types known so far),
-    // keeping the name's buffer; an alias starts with the value it implies (made in the arena
-    // when one is given).
+    // Starts over for the type of a name looked up in table (through the types known so far); an
+    // alias starts with the value it implies (made in the arena when one is given). Inline, the
+    // rare alias out of line: it starts every element.
     void restart(const elements::ElementTable& table, elements::ElementTypeCache& known,
                  std::string_view written_name,
-                 kerfa_content::data::storage::Arena* arena = nullptr) noexcept;
+                 kerfa_content::data::storage::Arena* arena = nullptr) noexcept {
+        element_type = &known.get(table, written_name);
+        name.assign(written_name);
+        attributes.reset();
+        invalid = false;
+        if (element_type->is<elements::types::KerfaElementType::BlockAlias>() ||
+            element_type->is<elements::types::KerfaElementType::PropertyAlias>()) {
+            start_alias(arena);
+        }
+    }
 
     // Converts and adds one attribute word, or reports it.
     void add_attribute(types::Harness& harness, std::string_view word);
@@ -43,9 +97,17 @@ struct ElementBuilder {
     // The element.
     elements::types::Element build(types::Harness& harness) &&;
 
-    bool operator==(const ElementBuilder&) const = default;
+    bool operator==(const ElementBuilder& other) const {
+        return *element_type == *other.element_type && name == other.name &&
+               attributes == other.attributes && invalid == other.invalid;
+    }
+
+    // Unknown, the type of a builder that has not started.
+    static const elements::types::KerfaElementType& no_type();
 
   private:
+    // An alias starts with the value it implies.
+    void start_alias(kerfa_content::data::storage::Arena* arena) noexcept;
     void add_first_attribute(types::Harness& harness, std::string_view word);
     void add_later_attribute(types::Harness& harness, std::string_view word);
     void push(types::Harness& harness, kerfa_content::data::attributes::Attribute&& attribute);

@@ -19,7 +19,7 @@ namespace bk = kerfa_content::data::kinds::block_kind;
 // path, with nothing reported or moved.
 bool place_directly(types::Harness& harness, builders::ElementBuilder& builder, const State& saved,
                     State& next) {
-    const KerfaElementType& type = builder.element_type;
+    const KerfaElementType& type = *builder.element_type;
     if (type.is<KerfaElementType::Column>() || type.is<KerfaElementType::Separator>()) {
         const auto placed = State::next_entry(
             saved, harness,
@@ -36,7 +36,8 @@ bool place_directly(types::Harness& harness, builders::ElementBuilder& builder, 
         return false;
     }
     auto& collector = *harness.collector;
-    const types::ElementBuilderPartial partial{builder.name, builder.attributes, builder.invalid};
+    const types::ElementBuilderPartial partial{builder.name.view(), builder.attributes,
+                                               builder.invalid};
     // A list takes each element into an entry of its own, opened once the element is built.
     const auto enter = [&] {
         if (in_list) {
@@ -107,11 +108,6 @@ bool place_directly(types::Harness& harness, builders::ElementBuilder& builder, 
 
 }  // namespace
 
-State StateElement::start_element(types::Harness& harness, std::string_view name) {
-    harness.builder.restart(harness.element_lookup, harness.element_types, name, harness.arena);
-    return State::Element{harness.builder};
-}
-
 State StateElement::next_element_complete(types::Harness& harness,
                                           builders::ElementBuilder& builder) {
     const State saved = harness.collector->current_state();
@@ -129,7 +125,7 @@ State StateElement::next_element_complete(types::Harness& harness,
 State StateElement::next_unterminated_element(types::Harness& harness,
                                               builders::ElementBuilder builder) {
     elements::types::Element element = elements::types::Element::InvalidElement{
-        {std::move(builder.name), std::move(builder.attributes)}};
+        {std::string(builder.name.view()), std::move(builder.attributes)}};
     return State::next_element(harness.collector->current_state(), harness, std::move(element));
 }
 

@@ -11,7 +11,10 @@ namespace kerfa_parser_kerfa::parser::state {
 // The Element state: from an element's name to its ">" (or the end of the input).
 struct StateElement {
     // The Element state with a builder for the name's type.
-    static State start_element(types::Harness& harness, std::string_view name);
+    static State start_element(types::Harness& harness, std::string_view name) {
+        harness.builder.restart(harness.element_lookup, harness.element_types, name, harness.arena);
+        return State::Element{harness.builder};
+    }
 
     // Builds the element and places it by the state saved with the current container.
     static State next_element_complete(types::Harness& harness, builders::ElementBuilder& builder);

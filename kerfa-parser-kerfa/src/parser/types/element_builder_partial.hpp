@@ -1,16 +1,17 @@
 #pragma once
 
 #include <optional>
-#include <string>
+#include <string_view>
 
 #include "kerfa_content/data/types/property.hpp"
 
 namespace kerfa_parser_kerfa::parser::types {
 
 // What the build steps take once the element type has been dispatched on: the builder's own
-// name and attributes, which a step may move out (the builder starts over for the next element).
+// name and attributes, whose attributes a step may move out (the builder starts over for the next
+// element).
 struct ElementBuilderPartial {
-    std::string& name;  // as written
+    std::string_view name;  // as written, held by the builder
     std::optional<kerfa_content::data::types::Attributes>& attributes;
     bool invalid = false;  // an attribute was refused or invalid
 };

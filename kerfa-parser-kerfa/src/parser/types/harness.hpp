@@ -22,7 +22,7 @@ struct Harness {
     std::size_t line_start = 0;  // byte offset of that line's first character
     // The builder of the element being read, which the Element state points at; it keeps its
     // buffers from element to element.
-    builders::ElementBuilder builder{elements::types::KerfaElementType::Unknown{}, {}, {}, false};
+    builders::ElementBuilder builder{};
     // The arena the parse builds its tree in, if any: elements are made there directly.
     kerfa_content::data::storage::Arena* arena = nullptr;
     // The types of the element names met so far.
