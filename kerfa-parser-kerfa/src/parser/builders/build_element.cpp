@@ -72,17 +72,26 @@ kerfa_content::data::structure::Content check_of(types::Harness& harness,
 }
 
 std::optional<kerfa_content::data::structure::Content> image_of(
-    types::ElementBuilderPartial partial) {
+    types::ElementBuilderPartial partial, kerfa_content::data::storage::Arena* arena) {
     using kerfa_content::data::structure::Content;
+    using kerfa_content::types::Source;
     if (!partial.attributes || partial.attributes->empty()) {
         return std::nullopt;
     }
-    std::string path;
+    // The path keeps the value's own text, which the arena already holds when there is one.
+    kerfa_content::data::storage::String path;
     if (auto* text = std::get_if<kerfa_content::data::attributes::Attribute::String>(
             &partial.attributes->front())) {
         path = std::move(text->text);
     }
-    return Content{Content::Image{kerfa_content::types::Source::file(std::move(path))}};
+    if (arena == nullptr) {
+        return Content{Content::Image{Source::file(std::move(path))}};
+    }
+    if (path.on_heap()) {
+        path = kerfa_content::data::storage::String::in_arena(*arena, path.view());
+    }
+    return Content{Content::Image{kerfa_content::data::storage::Boxed<Source>::in_arena(
+        *arena, Source::file(std::move(path)))}};
 }
 
 Element build_block(types::Harness& harness, types::ElementBuilderPartial partial,

@@ -28,9 +28,10 @@ std::optional<kerfa_content::data::types::Property> property_of(
 kerfa_content::data::structure::Content check_of(types::Harness& harness,
                                                  const types::ElementBuilderPartial& partial);
 
-// An image, by the path its first value gives; none (nothing moved) when it has no value.
+// An image, by the path its first value gives; none (nothing moved) when it has no value. Given
+// an arena, the image is made there with all it holds.
 std::optional<kerfa_content::data::structure::Content> image_of(
-    types::ElementBuilderPartial partial);
+    types::ElementBuilderPartial partial, kerfa_content::data::storage::Arena* arena);
 
 // A block element; a kind that requires a value and has none (or a refused one) is reported
 // missing and becomes an invalid element.

@@ -27,7 +27,7 @@ constexpr std::string_view COLUMN_NAME = "entry-block";
 constexpr std::string_view SEPARATOR_NAME = "entry-separator";
 
 Element build_image(types::Harness& harness, types::ElementBuilderPartial partial) {
-    if (auto image = image_of(partial)) {
+    if (auto image = image_of(partial, harness.arena)) {
         return Element::Content{std::move(*image)};
     }
     return build_invalid_element_and_terminator(harness, std::move(partial));

@@ -174,9 +174,12 @@ void CollectorCore::add_container(Container container, State state) {
 }
 
 void CollectorCore::add_content(Content&& content) {
-    // A check box or a divider owns nothing: it joins as it is.
+    // A check box or a divider owns nothing, and an image made in the arena holds nothing else:
+    // it joins as it is.
+    const auto* image = std::get_if<Content::Image>(&content);
     if (std::holds_alternative<Content::Check>(content) ||
-        std::holds_alternative<Content::DividerLine>(content)) {
+        std::holds_alternative<Content::DividerLine>(content) ||
+        (image != nullptr && image->source.in_arena())) {
         top("add_content");
         scratch_.emplace_back(std::move(content));
         return;

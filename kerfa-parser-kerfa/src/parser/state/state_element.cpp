@@ -90,7 +90,7 @@ bool place_directly(types::Harness& harness, builders::ElementBuilder& builder, 
         return place_content(kerfa_content::data::structure::Content::DividerLine{});
     }
     if (type.is<KerfaElementType::Image>()) {
-        auto image = builders::image_of(partial);
+        auto image = builders::image_of(partial, harness.arena);
         return image && place_content(std::move(*image));
     }
     if (type.is<KerfaElementType::HtmlBlock>()) {
