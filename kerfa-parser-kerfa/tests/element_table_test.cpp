@@ -218,6 +218,19 @@ TEST(ElementTableTest, LookupsByNameAsWritten) {
     EXPECT_EQ(&elements::element_table(), &elements::element_table());  // built once
 }
 
+// A name comes back as written whatever its length (held inline up to sixteen bytes, apart
+// beyond), on its first lookup and on a cached one.
+TEST(ElementTableTest, UnknownNamesAreReportedAsWritten) {
+    const std::string letters = "Zq0-x_Y9w8V7u6T5s4R3";
+    for (std::size_t n = 1; n <= letters.size(); ++n) {
+        const std::string name = letters.substr(0, n);
+        SCOPED_TRACE(name);
+        const ParseData data = parse("<" + name + ">a<> <" + name + " v>b<>");
+        const std::string message = "Line 1: Invalid element: '" + name + "'.";
+        EXPECT_EQ(messages(data), (std::vector<std::string>{message, message}));
+    }
+}
+
 // Names are matched a word at a time: a name written in capitals is still found, and a name one
 // byte away from a table name (the bytes around the letters included) is not taken for it.
 TEST(ElementTableTest, NamesOneByteApartAreToldApart) {

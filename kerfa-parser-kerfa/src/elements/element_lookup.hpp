@@ -61,14 +61,20 @@ class ElementTypeCache {
     // found inline, with no call and no copy.
     const types::KerfaElementType& get(const ElementTable& table, std::string_view name) {
         if (name.size() <= names::NameKey::kExact) {
-            const names::NameKey key = names::NameKey::of(name);
-            const std::size_t first = first_slot(key);
-            if (slots_[first].key == key) {
-                return slots_[first].type;
-            }
-            if (slots_[first ^ 1].key == key) {
-                return slots_[first ^ 1].type;
-            }
+            return get(table, names::NameKey::of(name), name);
+        }
+        return get_new(table, name);
+    }
+
+    // The same for a name of at most NameKey::kExact bytes whose key the caller has made.
+    const types::KerfaElementType& get(const ElementTable& table, const names::NameKey& key,
+                                       std::string_view name) {
+        const std::size_t first = first_slot(key);
+        if (slots_[first].key == key) {
+            return slots_[first].type;
+        }
+        if (slots_[first ^ 1].key == key) {
+            return slots_[first ^ 1].type;
         }
         return get_new(table, name);
     }

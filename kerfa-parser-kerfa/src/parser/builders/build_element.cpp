@@ -19,7 +19,7 @@ bool lacks_required_value(ValueNeed need, const types::ElementBuilderPartial& pa
 }
 
 kerfa_content::data::types::InvalidElement invalid_of(types::ElementBuilderPartial partial) {
-    return {std::string(partial.name), std::move(partial.attributes)};
+    return {std::string(partial.name.view()), std::move(partial.attributes)};
 }
 
 }  // namespace
@@ -67,7 +67,7 @@ kerfa_content::data::structure::Content check_of(types::Harness& harness,
             &partial.attributes->front())) {
         return Content::Check{value->value};
     }
-    harness.collector->report_invalid_element(harness.line, partial.name);
+    harness.collector->report_invalid_element(harness.line, partial.name.view());
     return Content::Check{false};
 }
 
@@ -99,7 +99,7 @@ Element build_block(types::Harness& harness, types::ElementBuilderPartial partia
     if (auto block = block_of(harness, partial, kind)) {
         return Element::Block{std::move(*block), &kind};
     }
-    harness.collector->report_missing_attribute(harness.line, partial.name);
+    harness.collector->report_missing_attribute(harness.line, partial.name.view());
     return build_invalid_element(harness, std::move(partial));
 }
 
@@ -108,7 +108,7 @@ Element build_property(types::Harness& harness, types::ElementBuilderPartial par
     if (auto property = property_of(harness, partial, kind)) {
         return Element::Property{std::move(*property)};
     }
-    harness.collector->report_missing_attribute(harness.line, partial.name);
+    harness.collector->report_missing_attribute(harness.line, partial.name.view());
     return build_invalid_element(harness, std::move(partial));
 }
 

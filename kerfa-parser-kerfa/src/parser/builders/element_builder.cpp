@@ -198,7 +198,7 @@ std::optional<Attribute> ElementBuilder::to_block_attribute(types::Harness& harn
 }
 
 Element ElementBuilder::build(types::Harness& harness) && {
-    types::ElementBuilderPartial partial{name.view(), attributes, invalid};
+    types::ElementBuilderPartial partial{name, attributes, invalid};
     return std::visit(
         [&](auto& type) -> Element {
             using T = std::decay_t<decltype(type)>;
@@ -230,10 +230,10 @@ Element ElementBuilder::build(types::Harness& harness) && {
             } else if constexpr (std::is_same_v<T, KerfaElementType::Metadata>) {
                 return Element::Metadata{};
             } else if constexpr (std::is_same_v<T, KerfaElementType::Column>) {
-                return Element::TableEntry{std::string(partial.name)};
+                return Element::TableEntry{std::string(partial.name.view())};
             } else {
                 static_assert(std::is_same_v<T, KerfaElementType::Separator>);
-                return Element::TableEntrySeparator{std::string(partial.name)};
+                return Element::TableEntrySeparator{std::string(partial.name.view())};
             }
         },
         element_type->value);

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <array>
-#include <cstddef>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +10,8 @@
 #include "kerfa_content/data/attributes/attribute.hpp"
 #include "kerfa_content/data/kinds/block_kind.hpp"
 #include "kerfa_content/data/types/property.hpp"
+#include "names/name_table.hpp"
+#include "names/written_name.hpp"
 
 namespace kerfa_parser_kerfa::parser::types {
 struct Harness;
@@ -20,53 +19,13 @@ struct Harness;
 
 namespace kerfa_parser_kerfa::parser::builders {
 
-// An element's name as written, case kept. Names of up to kInline bytes, nearly all, are held in
-// place and copied as a few overlapping words, never reading past the name.
-class WrittenName {
-  public:
-    static constexpr std::size_t kInline = 16;
-
-    void assign(std::string_view name) {
-        const std::size_t n = name.size();
-        size_ = n;
-        if (n > kInline) {
-            long_.assign(name);
-            return;
-        }
-        const char* from = name.data();
-        char* to = inline_.data();
-        if (n >= 8) {
-            std::memcpy(to, from, 8);
-            std::memcpy(to + n - 8, from + n - 8, 8);
-        } else if (n >= 4) {
-            std::memcpy(to, from, 4);
-            std::memcpy(to + n - 4, from + n - 4, 4);
-        } else if (n > 0) {
-            to[0] = from[0];
-            to[n / 2] = from[n / 2];
-            to[n - 1] = from[n - 1];
-        }
-    }
-
-    std::string_view view() const {
-        return size_ > kInline ? std::string_view(long_) : std::string_view(inline_.data(), size_);
-    }
-
-    bool operator==(const WrittenName& other) const { return view() == other.view(); }
-
-  private:
-    std::array<char, kInline> inline_{};
-    std::size_t size_ = 0;
-    std::string long_;
-};
-
 // Collects the attribute words of one element, checks and converts them as they come, and builds
 // the element at its ">". Problems are reported through the harness's collector.
 struct ElementBuilder {
     // The type as the harness's cache of types holds it: restart is the cache's only caller, so
     // the type stays put while the element is read, and no variant is copied per element.
     const elements::types::KerfaElementType* element_type = &no_type();
-    WrittenName name;
+    names::WrittenName name;
     std::optional<kerfa_content::data::types::Attributes> attributes;
     bool invalid = false;
 
@@ -76,8 +35,14 @@ struct ElementBuilder {
     void restart(const elements::ElementTable& table, elements::ElementTypeCache& known,
                  std::string_view written_name,
                  kerfa_content::data::storage::Arena* arena = nullptr) noexcept {
-        element_type = &known.get(table, written_name);
-        name.assign(written_name);
+        if (written_name.size() <= names::NameKey::kExact) {
+            const names::NameKey key = names::NameKey::of(written_name);
+            element_type = &known.get(table, key, written_name);
+            name.assign(key);
+        } else {
+            element_type = &known.get(table, written_name);
+            name.assign(written_name);
+        }
         attributes.reset();
         invalid = false;
         if (element_type->is<elements::types::KerfaElementType::BlockAlias>() ||

@@ -36,8 +36,7 @@ bool place_directly(types::Harness& harness, builders::ElementBuilder& builder, 
         return false;
     }
     auto& collector = *harness.collector;
-    const types::ElementBuilderPartial partial{builder.name.view(), builder.attributes,
-                                               builder.invalid};
+    const types::ElementBuilderPartial partial{builder.name, builder.attributes, builder.invalid};
     // A list takes each element into an entry of its own, opened once the element is built.
     const auto enter = [&] {
         if (in_list) {

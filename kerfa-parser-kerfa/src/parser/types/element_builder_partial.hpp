@@ -1,9 +1,9 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
 
 #include "kerfa_content/data/types/property.hpp"
+#include "names/written_name.hpp"
 
 namespace kerfa_parser_kerfa::parser::types {
 
@@ -11,7 +11,7 @@ namespace kerfa_parser_kerfa::parser::types {
 // name and attributes, whose attributes a step may move out (the builder starts over for the next
 // element).
 struct ElementBuilderPartial {
-    std::string_view name;  // as written, held by the builder
+    const names::WrittenName& name;  // read only by the rare steps that need it
     std::optional<kerfa_content::data::types::Attributes>& attributes;
     bool invalid = false;  // an attribute was refused or invalid
 };
