@@ -47,9 +47,10 @@ std::optional<kerfa_content::data::types::Property> property_of(
     const bool needs_content = kind.need == ValueNeed::Content && !partial.attributes;
     // Values pushed in the arena are already there: the record alone is made in it, in its box.
     if (harness.arena != nullptr && (!partial.attributes || partial.attributes->is_pristine())) {
-        return kerfa_content::data::types::Property{
-            kerfa_content::data::storage::Box<kerfa_content::data::types::PropertyElement>::
-                in_arena(*harness.arena, kind.id, std::move(partial.attributes), needs_content)};
+        return kerfa_content::data::types::Property{kerfa_content::data::storage::Box<
+            kerfa_content::data::types::PropertyElement>::in_arena(*harness.arena, kind.id,
+                                                                   std::move(partial.attributes),
+                                                                   needs_content)};
     }
     kerfa_content::data::types::PropertyElement element{kind.id, std::move(partial.attributes),
                                                         needs_content};

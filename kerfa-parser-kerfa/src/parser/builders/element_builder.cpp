@@ -41,6 +41,9 @@ bool holds_nothing_on_heap(const Attribute& attribute) {
     if (const auto* color = std::get_if<Attribute::Color>(&attribute)) {
         return std::holds_alternative<kerfa_content::data::attributes::NamedColor>(*color);
     }
+    if (const auto* link = std::get_if<Attribute::DocLink>(&attribute)) {
+        return link->in_arena();  // made by link_value, its parts in the arena too
+    }
     return std::holds_alternative<Attribute::Boolean>(attribute) ||
            std::holds_alternative<Attribute::Bullet>(attribute) ||
            std::holds_alternative<Attribute::Integer>(attribute);
@@ -68,6 +71,23 @@ Attribute text_value(types::Harness& harness, std::string_view word) {
             kerfa_content::data::storage::String::in_arena(*harness.arena, word));
     }
     return Attribute::str(word);
+}
+
+// A document link, made in the parse's arena with its parts when there is one rather than boxed
+// on the heap and moved there.
+Attribute link_value(types::Harness& harness, std::string_view word) {
+    kerfa_content::data::attributes::DocumentLink link =
+        kerfa_content::data::attributes::DocumentLink::from_string(word);
+    if (harness.arena == nullptr) {
+        return Attribute(std::move(link));
+    }
+    for (auto* part : {&link.document, &link.filter, &link.select}) {
+        if (*part && (*part)->on_heap()) {
+            **part =
+                kerfa_content::data::storage::String::in_arena(*harness.arena, (*part)->view());
+        }
+    }
+    return Attribute::DocLink::in_arena(*harness.arena, std::move(link));
 }
 
 }  // namespace
@@ -127,8 +147,9 @@ void ElementBuilder::add_first_attribute(types::Harness& harness, std::string_vi
             return;
         }
         auto attribute =
-            kind.value_kind == ValueKind::Text
-                ? text_value(harness, word)
+            kind.value_kind == ValueKind::Text ? text_value(harness, word)
+            : kind.value_kind == ValueKind::DocumentLink
+                ? link_value(harness, word)
                 : attributes::to_attribute_actual(harness.attribute_lookup, kind.value_kind, word);
         if (!attribute) {
             invalid = true;
