@@ -70,6 +70,19 @@ const V* find_lowered(const names::NameTable<V, N>& table, std::string_view text
     return table.find(lowered.view());
 }
 
+// The same for the colour forms.
+std::optional<kerfa_content::data::attributes::NamedColor> find_lowered(
+    const names::ColorForms& forms, std::string_view text) {
+    if (text.size() <= names::NameKey::kExact) {
+        const names::NameKey key = names::NameKey::of(text);
+        if (key.is_ascii()) {
+            return forms.find(key.lowered());
+        }
+    }
+    LoweredText lowered(text);
+    return forms.find(lowered.view());
+}
+
 template <std::size_t N>
 Attribute boolean_in(const names::NameTable<bool, N>& map, std::string_view text) {
     if (const bool* value = find_lowered(map, text)) {

@@ -15,12 +15,12 @@ ColorForms::ColorForms() {
          ++value) {
         const auto color = static_cast<NamedColor>(value);
         for (const std::string& form : kerfa_content::data::attributes::written_forms(color)) {
-            entries_.push_back({text_.size(), form.size(), color});
+            entries_.push_back({text_.size(), form.size(), color, NameKey::of(form)});
             text_ += form;
         }
     }
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-        std::size_t slot = first_slot(name_of(entries_[i]));
+        std::size_t slot = first_slot(entries_[i].key);
         while (slots_[slot] != 0) {
             slot = (slot + 1) % kSlots;
         }
@@ -28,8 +28,8 @@ ColorForms::ColorForms() {
     }
 }
 
-std::size_t ColorForms::first_slot(std::string_view form) const {
-    return static_cast<std::size_t>(hash_name(form) >> 32) % kSlots;
+std::size_t ColorForms::first_slot(const NameKey& key) {
+    return static_cast<std::size_t>(key.hash() >> 32) % kSlots;
 }
 
 std::string_view ColorForms::name_of(const Entry& entry) const {
@@ -37,13 +37,28 @@ std::string_view ColorForms::name_of(const Entry& entry) const {
 }
 
 std::optional<NamedColor> ColorForms::find(std::string_view form) const {
-    for (std::size_t slot = first_slot(form);; slot = (slot + 1) % kSlots) {
+    const NameKey key = NameKey::of(form);
+    for (std::size_t slot = first_slot(key);; slot = (slot + 1) % kSlots) {
         const std::uint16_t index = slots_[slot];
         if (index == 0) {
             return std::nullopt;
         }
         const Entry& entry = entries_[index - 1];
-        if (same_name(name_of(entry), form)) {
+        if (entry.key == key &&
+            (form.size() <= NameKey::kExact || same_name(name_of(entry), form))) {
+            return entry.color;
+        }
+    }
+}
+
+std::optional<NamedColor> ColorForms::find(const NameKey& key) const {
+    for (std::size_t slot = first_slot(key);; slot = (slot + 1) % kSlots) {
+        const std::uint16_t index = slots_[slot];
+        if (index == 0) {
+            return std::nullopt;
+        }
+        const Entry& entry = entries_[index - 1];
+        if (entry.key == key) {
             return entry.color;
         }
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kerfa_content/data/attributes/named_color.hpp"
+#include "names/name_table.hpp"
 
 namespace kerfa_parser_kerfa::names {
 
@@ -18,6 +19,8 @@ namespace kerfa_parser_kerfa::names {
 class ColorForms {
   public:
     std::optional<kerfa_content::data::attributes::NamedColor> find(std::string_view form) const;
+    // The same for a form of at most NameKey::kExact bytes, by its key.
+    std::optional<kerfa_content::data::attributes::NamedColor> find(const NameKey& key) const;
     std::size_t size() const { return entries_.size(); }
     // How many forms hold no space, as element names do.
     std::size_t count_without_spaces() const;
@@ -27,12 +30,13 @@ class ColorForms {
         std::size_t offset;
         std::size_t length;
         kerfa_content::data::attributes::NamedColor color;
+        NameKey key;  // compared first: up to NameKey::kExact bytes, equal keys are equal forms
     };
 
     ColorForms();
     std::string_view name_of(const Entry& entry) const;
 
-    std::size_t first_slot(std::string_view form) const;
+    static std::size_t first_slot(const NameKey& key);
 
     std::string text_;  // every form, one after another
     std::vector<Entry> entries_;

@@ -11,20 +11,6 @@
 
 namespace kerfa_parser_kerfa::names {
 
-// Hashes a name by its length and three of its bytes: names are short and differ early, so this
-// spreads them as well as hashing every byte, at a fraction of the cost.
-constexpr std::uint64_t hash_name(std::string_view name) {
-    if (name.empty()) {
-        return 0;
-    }
-    const auto byte = [&](std::size_t i) {
-        return static_cast<std::uint64_t>(static_cast<unsigned char>(name[i]));
-    };
-    return (name.size() | byte(0) << 8 | byte(name.size() / 2) << 16 |
-            byte(name.size() - 1) << 24) *
-           0x9E3779B97F4A7C15ULL;
-}
-
 // Byte by byte, inline: names are a few bytes long, shorter than a call to memcmp.
 constexpr bool same_name(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) {
