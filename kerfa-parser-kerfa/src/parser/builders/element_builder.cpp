@@ -64,15 +64,6 @@ kerfa_content::data::types::Attributes implied_attributes(
     return kerfa_content::data::types::Attributes::in_arena(*arena, &value, 1);
 }
 
-// A text value, made in the parse's arena when there is one rather than on the heap and copied.
-Attribute text_value(types::Harness& harness, std::string_view word) {
-    if (harness.arena != nullptr) {
-        return Attribute::string(
-            kerfa_content::data::storage::String::in_arena(*harness.arena, word));
-    }
-    return Attribute::str(word);
-}
-
 // A document link, made in the parse's arena with its parts when there is one rather than boxed
 // on the heap and moved there.
 Attribute link_value(types::Harness& harness, std::string_view word) {
@@ -122,6 +113,21 @@ void ElementBuilder::push(types::Harness& harness, Attribute&& attribute) {
     }
 }
 
+// A text value. Given the parse's arena, it is made there, in its place in the list, rather than
+// on the heap and copied, or built apart and moved in.
+void ElementBuilder::push_text(types::Harness& harness, std::string_view word) {
+    if (harness.arena == nullptr) {
+        push(harness, Attribute::str(word));
+        return;
+    }
+    if (!attributes) {
+        attributes.emplace();
+    }
+    attributes->emplace_back_in(
+        *harness.arena, std::in_place_type<Attribute::String>,
+        Attribute::String{kerfa_content::data::storage::String::in_arena(*harness.arena, word)});
+}
+
 void ElementBuilder::add_attribute(types::Harness& harness, std::string_view word) {
     if (attributes) {
         add_later_attribute(harness, word);
@@ -146,9 +152,12 @@ void ElementBuilder::add_first_attribute(types::Harness& harness, std::string_vi
             collector.report_unexpected_attribute(line, kind.name, word);
             return;
         }
+        if (kind.value_kind == ValueKind::Text) {
+            push_text(harness, word);  // never refused
+            return;
+        }
         auto attribute =
-            kind.value_kind == ValueKind::Text ? text_value(harness, word)
-            : kind.value_kind == ValueKind::DocumentLink
+            kind.value_kind == ValueKind::DocumentLink
                 ? link_value(harness, word)
                 : attributes::to_attribute_actual(harness.attribute_lookup, kind.value_kind, word);
         if (!attribute) {
@@ -165,7 +174,7 @@ void ElementBuilder::add_first_attribute(types::Harness& harness, std::string_vi
         push(harness, harness.attribute_lookup.checked(word));
     } else if (element_type->is<KerfaElementType::Image>() ||
                element_type->is<KerfaElementType::Unknown>()) {
-        push(harness, text_value(harness, word));
+        push_text(harness, word);
     } else if (element_type->is<KerfaElementType::Divider>()) {
         collector.report_unexpected_attribute(line, DIVIDER_NAME, word);
     } else if (element_type->is<KerfaElementType::HtmlBlock>()) {
@@ -184,7 +193,7 @@ void ElementBuilder::add_later_attribute(types::Harness& harness, std::string_vi
     if (const auto* block = element_type->get_if<KerfaElementType::Block>()) {
         const auto id = block->kind->id;
         if (id == bk::BULLET) {
-            push(harness, text_value(harness, word));  // the list's start
+            push_text(harness, word);  // the list's start
         } else if (id == bk::TABLE || id == bk::TABLE_HEADING) {
             if (auto attribute = to_block_attribute(harness, *block->kind, word)) {
                 push(harness, std::move(*attribute));
@@ -195,7 +204,7 @@ void ElementBuilder::add_later_attribute(types::Harness& harness, std::string_vi
     if (element_type->is<KerfaElementType::Property>() ||
         element_type->is<KerfaElementType::Image>() ||
         element_type->is<KerfaElementType::Unknown>()) {
-        push(harness, text_value(harness, word));
+        push_text(harness, word);
     }
 }
 

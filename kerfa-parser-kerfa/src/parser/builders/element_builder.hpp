@@ -76,6 +76,7 @@ struct ElementBuilder {
     void add_first_attribute(types::Harness& harness, std::string_view word);
     void add_later_attribute(types::Harness& harness, std::string_view word);
     void push(types::Harness& harness, kerfa_content::data::attributes::Attribute&& attribute);
+    void push_text(types::Harness& harness, std::string_view word);
 };
 
 }  // namespace kerfa_parser_kerfa::parser::builders
