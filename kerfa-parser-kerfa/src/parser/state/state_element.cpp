@@ -37,13 +37,15 @@ bool place_directly(types::Harness& harness, builders::ElementBuilder& builder, 
     }
     auto& collector = *harness.collector;
     const types::ElementBuilderPartial partial{builder.name, builder.attributes, builder.invalid};
+    // The steps below are inlined (GCC's attribute: the standard form does not apply to a
+    // lambda): out of line, each call would lay their captures out on the stack, per element.
     // A list takes each element into an entry of its own, opened once the element is built.
-    const auto enter = [&] {
+    const auto enter = [&]() __attribute__((always_inline)) {
         if (in_list) {
             collector.add_block_with_id(bk::BULLET_ENTRY, State::ImplicitListEntry{});
         }
     };
-    const auto place_property = [&](const auto& kind) {
+    const auto place_property = [&](const auto& kind) __attribute__((always_inline)) {
         auto property = builders::property_of(harness, partial, kind);
         if (!property) {
             return false;
@@ -53,7 +55,7 @@ bool place_directly(types::Harness& harness, builders::ElementBuilder& builder, 
         next = State::Default{};
         return true;
     };
-    const auto place_block = [&](const auto& kind) {
+    const auto place_block = [&](const auto& kind) __attribute__((always_inline)) {
         auto block = builders::block_of(harness, partial, kind);
         if (!block) {
             return false;
@@ -62,7 +64,8 @@ bool place_directly(types::Harness& harness, builders::ElementBuilder& builder, 
         next = utils::data_utils::add_block(harness, std::move(*block), kind);
         return true;
     };
-    const auto place_content = [&](kerfa_content::data::structure::Content content) {
+    const auto place_content = [&](kerfa_content::data::structure::Content content)
+        __attribute__((always_inline)) {
         enter();
         collector.add_content(std::move(content));
         next = at == state_index<State::Default> ? State(State::Default{})
