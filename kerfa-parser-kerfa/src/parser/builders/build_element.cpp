@@ -25,7 +25,7 @@ kerfa_content::data::types::InvalidElement invalid_of(types::ElementBuilderParti
 }  // namespace
 
 std::optional<kerfa_content::data::types::Block> block_of(
-    types::Harness& harness, types::ElementBuilderPartial partial,
+    types::Harness& harness, const types::ElementBuilderPartial& partial,
     const kerfa_content::data::kinds::BlockKindRecord& kind) {
     if (lacks_required_value(kind.need, partial)) {
         return std::nullopt;
@@ -39,7 +39,7 @@ std::optional<kerfa_content::data::types::Block> block_of(
 }
 
 std::optional<kerfa_content::data::types::Property> property_of(
-    types::Harness& harness, types::ElementBuilderPartial partial,
+    types::Harness& harness, const types::ElementBuilderPartial& partial,
     const kerfa_content::data::kinds::PropertyKindRecord& kind) {
     if (lacks_required_value(kind.need, partial)) {
         return std::nullopt;
@@ -73,7 +73,7 @@ kerfa_content::data::structure::Content check_of(types::Harness& harness,
 }
 
 std::optional<kerfa_content::data::structure::Content> image_of(
-    types::ElementBuilderPartial partial, kerfa_content::data::storage::Arena* arena) {
+    const types::ElementBuilderPartial& partial, kerfa_content::data::storage::Arena* arena) {
     using kerfa_content::data::structure::Content;
     using kerfa_content::types::Source;
     if (!partial.attributes || partial.attributes->empty()) {

@@ -16,12 +16,12 @@ namespace kerfa_parser_kerfa::parser::builders {
 // The record of a block element, or none (nothing reported, nothing moved) when its kind requires
 // a value it lacks or had refused.
 std::optional<kerfa_content::data::types::Block> block_of(
-    types::Harness& harness, types::ElementBuilderPartial partial,
+    types::Harness& harness, const types::ElementBuilderPartial& partial,
     const kerfa_content::data::kinds::BlockKindRecord& kind);
 
 // The same for a property element.
 std::optional<kerfa_content::data::types::Property> property_of(
-    types::Harness& harness, types::ElementBuilderPartial partial,
+    types::Harness& harness, const types::ElementBuilderPartial& partial,
     const kerfa_content::data::kinds::PropertyKindRecord& kind);
 
 // A check box: its value, or unchecked (a value that is no boolean is reported).
@@ -31,7 +31,7 @@ kerfa_content::data::structure::Content check_of(types::Harness& harness,
 // An image, by the path its first value gives; none (nothing moved) when it has no value. Given
 // an arena, the image is made there with all it holds.
 std::optional<kerfa_content::data::structure::Content> image_of(
-    types::ElementBuilderPartial partial, kerfa_content::data::storage::Arena* arena);
+    const types::ElementBuilderPartial& partial, kerfa_content::data::storage::Arena* arena);
 
 // A block element; a kind that requires a value and has none (or a refused one) is reported
 // missing and becomes an invalid element.
