@@ -128,14 +128,6 @@ void ElementBuilder::push_text(types::Harness& harness, std::string_view word) {
         Attribute::String{kerfa_content::data::storage::String::in_arena(*harness.arena, word)});
 }
 
-void ElementBuilder::add_attribute(types::Harness& harness, std::string_view word) {
-    if (attributes) {
-        add_later_attribute(harness, word);
-    } else {
-        add_first_attribute(harness, word);
-    }
-}
-
 // The element's value. Types that never store a word report every word they are given.
 void ElementBuilder::add_first_attribute(types::Harness& harness, std::string_view word) {
     auto& collector = *harness.collector;

@@ -52,7 +52,13 @@ struct ElementBuilder {
     }
 
     // Converts and adds one attribute word, or reports it.
-    void add_attribute(types::Harness& harness, std::string_view word);
+    void add_attribute(types::Harness& harness, std::string_view word) {
+        if (attributes) {
+            add_later_attribute(harness, word);
+        } else {
+            add_first_attribute(harness, word);
+        }
+    }
 
     // The checked value of a block element, or none when it was refused (and reported).
     std::optional<kerfa_content::data::attributes::Attribute> to_block_attribute(
