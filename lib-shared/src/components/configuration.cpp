@@ -95,8 +95,9 @@ struct ConfigurationSplitter::Match {
     Match& operator=(const Match&) = delete;
 };
 
-ConfigurationSplitter::ConfigurationSplitter()
-    : match_(std::make_unique<Match>(separator().code)) {}
+// The pattern is compiled on the first line split, not here: most parses hold a splitter and read
+// no metadata, and compiling it natively costs more than a small file's whole conversion.
+ConfigurationSplitter::ConfigurationSplitter() = default;
 ConfigurationSplitter::~ConfigurationSplitter() = default;
 ConfigurationSplitter::ConfigurationSplitter(ConfigurationSplitter&&) noexcept = default;
 ConfigurationSplitter& ConfigurationSplitter::operator=(ConfigurationSplitter&&) noexcept = default;
@@ -115,6 +116,9 @@ std::string_view ConfigurationSplitter::next_line(std::string_view& text) {
 bool ConfigurationSplitter::separate(std::string_view line, std::size_t& name_end,
                                      std::size_t& value_start) {
     const CompiledSeparator& compiled = separator();
+    if (match_ == nullptr) {
+        match_ = std::make_unique<Match>(compiled.code);
+    }
     const auto subject = reinterpret_cast<PCRE2_SPTR>(line.data());
     // The native path skips pcre2_match's per-call checks, which a compiled pattern cannot fail.
     const int result =
