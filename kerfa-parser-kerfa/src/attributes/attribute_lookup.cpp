@@ -51,15 +51,10 @@ class LoweredText {
     std::string_view view_;
 };
 
+// Short ASCII words, nearly all of them, are lower-cased as a key and found by it; the rest are
+// lower-cased as text.
 template <class Table>
 auto find_lowered(const Table& table, std::string_view text) {
-    LoweredText lowered(text);
-    return table.find(lowered.view());
-}
-
-// Short ASCII words, nearly all of them, are lower-cased as a key and found by it.
-template <class V, std::size_t N>
-const V* find_lowered(const names::NameTable<V, N>& table, std::string_view text) {
     if (text.size() <= names::NameKey::kExact) {
         const names::NameKey key = names::NameKey::of(text);
         if (key.is_ascii()) {
@@ -68,19 +63,6 @@ const V* find_lowered(const names::NameTable<V, N>& table, std::string_view text
     }
     LoweredText lowered(text);
     return table.find(lowered.view());
-}
-
-// The same for the colour forms.
-std::optional<kerfa_content::data::attributes::NamedColor> find_lowered(
-    const names::ColorForms& forms, std::string_view text) {
-    if (text.size() <= names::NameKey::kExact) {
-        const names::NameKey key = names::NameKey::of(text);
-        if (key.is_ascii()) {
-            return forms.find(key.lowered());
-        }
-    }
-    LoweredText lowered(text);
-    return forms.find(lowered.view());
 }
 
 template <std::size_t N>
