@@ -6,6 +6,8 @@
 #include <memory>
 #include <string_view>
 
+#include "shared/utils/append.hpp"
+
 namespace kerfa_parser_kerfa::tokenizer {
 
 // The bytes of the token being built. It keeps its capacity from token to token, so that after
@@ -42,9 +44,9 @@ class TextBuffer {
         const std::size_t n = bytes.size();
         const char* from = bytes.data();
         if (n >= 8 && n <= 16) {
-            copy_ends<8>(to, from, n);
+            shared::utils::copy_ends<8>(to, from, n);
         } else if (n >= 4 && n < 8) {
-            copy_ends<4>(to, from, n);
+            shared::utils::copy_ends<4>(to, from, n);
         } else if (n > 16) {
             std::memcpy(to, from, n);
         } else {
@@ -52,17 +54,6 @@ class TextBuffer {
                 to[i] = from[i];
             }
         }
-    }
-
-    // The first and the last W bytes of n (W <= n <= 2 W), which together cover all of them.
-    template <std::size_t W>
-    [[gnu::always_inline]] static void copy_ends(char* to, const char* from, std::size_t n) {
-        char head[W];
-        char tail[W];
-        std::memcpy(head, from, W);
-        std::memcpy(tail, from + n - W, W);
-        std::memcpy(to, head, W);
-        std::memcpy(to + n - W, tail, W);
     }
 
     void grow(std::size_t extra) {

@@ -13,6 +13,18 @@ namespace shared::utils {
     out.append(text);
 }
 
+// Copies count bytes, Word <= count <= 2 * Word, as a first and a last word that may overlap;
+// both are read before either is written.
+template <std::size_t Word>
+[[gnu::always_inline]] inline void copy_ends(char* to, const char* from, std::size_t count) {
+    char head[Word];
+    char tail[Word];
+    std::memcpy(head, from, Word);
+    std::memcpy(tail, from + count - Word, Word);
+    std::memcpy(to, head, Word);
+    std::memcpy(to + count - Word, tail, Word);
+}
+
 // Appends the bytes of `text` to `out`. Most pieces a writer appends (a text between two tags, a
 // tag of a template) are a few bytes long, where std::string::append costs more in its call to
 // memcpy than in the copy: up to 32 bytes are copied here as two overlapping words instead, when
@@ -29,26 +41,11 @@ namespace shared::utils {
         char* const to = data + size;
         const char* const from = text.data();
         if (count >= 16) {
-            char head[16];
-            char tail[16];
-            std::memcpy(head, from, 16);
-            std::memcpy(tail, from + count - 16, 16);
-            std::memcpy(to, head, 16);
-            std::memcpy(to + count - 16, tail, 16);
+            copy_ends<16>(to, from, count);
         } else if (count >= 8) {
-            char head[8];
-            char tail[8];
-            std::memcpy(head, from, 8);
-            std::memcpy(tail, from + count - 8, 8);
-            std::memcpy(to, head, 8);
-            std::memcpy(to + count - 8, tail, 8);
+            copy_ends<8>(to, from, count);
         } else if (count >= 4) {
-            char head[4];
-            char tail[4];
-            std::memcpy(head, from, 4);
-            std::memcpy(tail, from + count - 4, 4);
-            std::memcpy(to, head, 4);
-            std::memcpy(to + count - 4, tail, 4);
+            copy_ends<4>(to, from, count);
         } else if (count > 0) {
             to[0] = from[0];
             to[count / 2] = from[count / 2];
