@@ -68,16 +68,16 @@ TEST(TreeWalk, GivesEveryItemInDocumentOrderWithItsPlace) {
     }
 }
 
-// A walker that keeps per list how many items it saw and what enclosed it, the way a writer
-// keeps its open spans and its container's component.
-TEST(TreeWalk, KeepsAStatePerListForTheWalker) {
-    struct Seen {
-        std::string owner = "top";
-        std::size_t items = 0;
-    };
-    const auto items =
-        list(text("a"), block(4, list(text("b"), block(5, list(text("c"))))), text("d"));
-    ItemWalk<Seen> walk(items, Seen{"top", 0});
+// A walker's state per list: how many items it saw and what encloses it, the way a writer keeps
+// its open spans and its container's component.
+struct Counted {
+    std::string owner;
+    std::size_t items = 0;
+};
+
+// Walks to the end, counting items per list; gives for each list left "owner:items", and with
+// `enclosing` also " in " and the owner of the list around its container again.
+std::vector<std::string> count_per_list(ItemWalk<Counted>& walk, bool enclosing) {
     std::vector<std::string> closed;
     while (const auto step = walk.next()) {
         switch (step->event) {
@@ -89,14 +89,20 @@ TEST(TreeWalk, KeepsAStatePerListForTheWalker) {
                 ++walk.state().items;
                 break;
             case WalkEvent::Exit:
-                // The left list's state, then the list around the container again.
                 closed.push_back(walk.children_state().owner + ":" +
-                                 std::to_string(walk.children_state().items) + " in " +
-                                 walk.state().owner);
+                                 std::to_string(walk.children_state().items) +
+                                 (enclosing ? " in " + walk.state().owner : std::string()));
                 break;
         }
     }
-    EXPECT_EQ(closed, (std::vector<std::string>{"b5:1 in b4", "b4:2 in top"}));
+    return closed;
+}
+
+TEST(TreeWalk, KeepsAStatePerListForTheWalker) {
+    const auto items =
+        list(text("a"), block(4, list(text("b"), block(5, list(text("c"))))), text("d"));
+    ItemWalk<Counted> walk(items, Counted{"top", 0});
+    EXPECT_EQ(count_per_list(walk, true), (std::vector<std::string>{"b5:1 in b4", "b4:2 in top"}));
     EXPECT_EQ(walk.state().owner, "top");
     EXPECT_EQ(walk.state().items, 3u);
 }
@@ -104,38 +110,18 @@ TEST(TreeWalk, KeepsAStatePerListForTheWalker) {
 // A list's state starts fresh where a list left before stood (the two sibling blocks), and keeps
 // what the walker put in it while deeper lists open, deeper here than the walk's first room.
 TEST(TreeWalk, StartsEachListStateFreshAndKeepsItUnderDeeperLists) {
-    struct Seen {
-        std::string owner;
-        std::size_t items = 0;
-    };
     constexpr std::uint16_t kChain = 24;
     std::vector<Data> chain = list(text("bottom"));
     for (std::uint16_t id = kChain; id-- > 2;) {
         chain = list(text("x"), block(id, std::move(chain)));
     }
     const auto items = list(block(0, list(text("a"), text("b"))), block(1, std::move(chain)));
-    ItemWalk<Seen> walk(items, Seen{"top"});
-    std::vector<std::string> closed;
-    while (const auto step = walk.next()) {
-        switch (step->event) {
-            case WalkEvent::Enter:
-                ++walk.state().items;
-                walk.children_state().owner = describe(*step->node);
-                break;
-            case WalkEvent::Leaf:
-                ++walk.state().items;
-                break;
-            case WalkEvent::Exit:
-                closed.push_back(walk.children_state().owner + ":" +
-                                 std::to_string(walk.children_state().items));
-                break;
-        }
-    }
+    ItemWalk<Counted> walk(items, Counted{"top"});
     std::vector<std::string> expected{"b0:2", "b" + std::to_string(kChain - 1) + ":1"};
     for (std::uint16_t id = kChain - 1; id-- > 1;) {
         expected.push_back("b" + std::to_string(id) + ":2");
     }
-    EXPECT_EQ(closed, expected);
+    EXPECT_EQ(count_per_list(walk, false), expected);
     EXPECT_EQ(walk.state().items, 2u);
 }
 
