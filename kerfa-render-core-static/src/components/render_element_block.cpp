@@ -12,7 +12,17 @@ RenderElementBlock::RenderElementBlock(std::vector<RenderPart> start, std::vecto
       separator_start_(std::move(separator_start)),
       separator_end_(std::move(separator_end)),
       joined_start_(JoinedTemplate::join(start_)),
-      joined_end_(JoinedTemplate::join(end_)) {}
+      joined_end_(JoinedTemplate::join(end_)) {
+    if (separator_start_.empty() && separator_end_.empty()) {
+        without_separators();
+    }
+    if (joined_start_ && joined_start_->fixed() != nullptr) {
+        start_is(*joined_start_->fixed());
+    }
+    if (joined_end_ && joined_end_->fixed() != nullptr) {
+        end_is(*joined_end_->fixed());
+    }
+}
 
 std::string RenderElementBlock::debug_text() const {
     return fmt::format(

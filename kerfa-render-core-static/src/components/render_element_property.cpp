@@ -15,6 +15,12 @@ RenderElementProperty::RenderElementProperty(std::vector<RenderPart> start,
     uses_content_ = std::ranges::any_of(start_, [](const RenderPart& part) {
         return std::holds_alternative<RenderPart::AttributeOrContent>(part);
     });
+    if (joined_start_ && joined_start_->fixed() != nullptr) {
+        start_is(*joined_start_->fixed());
+    }
+    if (joined_end_ && joined_end_->fixed() != nullptr) {
+        end_is(*joined_end_->fixed());
+    }
 }
 
 std::string RenderElementProperty::debug_text() const {

@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "kerfa_content/utils/tree_walk.hpp"
+#include "shared/utils/append.hpp"
 #include "shared/utils/fault.hpp"
 #include "span_contents.hpp"
 
@@ -42,6 +43,12 @@ template <class T, class Item>
 const T* record(const Item& item) {
     const auto* box = std::get_if<kerfa_content::data::storage::Box<T>>(&item);
     return box != nullptr ? box->get() : nullptr;
+}
+
+// A component's fixed start or end. Flattened, out of the walk: inlined there, the string's
+// overwrite would be left as a call to its generic form, which costs more than this call.
+[[gnu::noinline, gnu::flatten]] void append_fixed(std::string& out, const std::string& text) {
+    shared::utils::append_bytes(out, text);
 }
 
 // What the walk keeps per open list, and what closes the container that owns it. Plain values:
@@ -120,14 +127,18 @@ class Walk {
         children.spans_from = spans_.size();
         if (const Block* block = record<Block>(container)) {
             const modules::RenderBlock& comp = set.block(block->id);
-            if (not_first) {
+            if (comp.writes_separators() && not_first) {
                 if (previous != nullptr) {
                     comp.between_start_after(*block, *previous, *out_);
                 } else {
                     comp.between_start(*block, *out_);
                 }
             }
-            comp.start(*block, *out_);
+            if (const std::string* text = comp.fixed_start()) {
+                append_fixed(*out_, *text);
+            } else {
+                comp.start(*block, *out_);
+            }
             children.set = &lookup_.set_for(lookup_.alternate_for(block->id));
             children.block = block;
             children.block_component = &comp;
@@ -157,9 +168,14 @@ class Walk {
             contents_.pop_back();
         }
         if (children.block != nullptr) {
-            children.block_component->end(*children.block, *out_);
-            if (children.not_last) {
-                children.block_component->between_end(*children.block, *out_);
+            const modules::RenderBlock& comp = *children.block_component;
+            if (const std::string* text = comp.fixed_end()) {
+                append_fixed(*out_, *text);
+            } else {
+                comp.end(*children.block, *out_);
+            }
+            if (comp.writes_separators() && children.not_last) {
+                comp.between_end(*children.block, *out_);
             }
         } else if (children.section != nullptr) {
             const modules::RenderSection& comp = component(children.set->section, "section");
@@ -274,7 +290,9 @@ class Walk {
         if (const PropertyElement* element = record<PropertyElement>(property)) {
             ++state.open_elements;
             const modules::RenderProperty& comp = set.property(element->id);
-            if (element->needs_content) {
+            if (const std::string* text = comp.fixed_start()) {
+                append_fixed(*out_, *text);
+            } else if (element->needs_content) {
                 std::string_view content;
                 if (comp.uses_content()) {
                     if (const auto text = lone_text(items, index)) {
@@ -308,7 +326,12 @@ class Walk {
         const ComponentSet& set = *state.set;
         if (const PropertyElement* element = record<PropertyElement>(property)) {
             --state.open_elements;
-            set.property(element->id).end(*element, *out_);
+            const modules::RenderProperty& comp = set.property(element->id);
+            if (const std::string* text = comp.fixed_end()) {
+                append_fixed(*out_, *text);
+            } else {
+                comp.end(*element, *out_);
+            }
         } else {
             component(set.invalid_element, "invalid element").end(*property.as_invalid(), *out_);
         }

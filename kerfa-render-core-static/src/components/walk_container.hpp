@@ -14,8 +14,10 @@ namespace kerfa_render_core_static::components {
 
 // The walker of one item list. Nested lists (a block's, a section's or a document's children)
 // are walked with the one tree walk of kerfa_content, each with its own state, so the depth of a
-// document costs heap, never call stack; the components are called exactly as a walker per list
-// would call them: between_start, start, the children, end, between_end.
+// document costs heap, never call stack; the components are called as a walker per list would
+// call them: between_start, start, the children, end, between_end. A start or end that a
+// component said is fixed text is appended without the call, and separators that a component
+// said write nothing are not asked for.
 class Walk;
 
 class WalkContainer {

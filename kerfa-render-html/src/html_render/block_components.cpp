@@ -144,6 +144,10 @@ void RenderTableOpening::end(const modules::Block&, std::string& out) const {
     shared::utils::append_bytes(out, tags().closing);
 }
 
+RenderTableOpening::RenderTableOpening(const TableTags& tags) : RenderWithTags(tags) {
+    end_is(std::string(tags.closing));
+}
+
 RenderActualTable::RenderActualTable()
     : RenderTableOpening({"RenderActualTable", "<table", "</table>", "pad-t1"}) {}
 

@@ -14,6 +14,7 @@ namespace kerfa_render_html::html_render {
 // first attribute is no bullet style.
 class RenderActualBullet final : public kerfa_render_core_static::modules::RenderBlock {
   public:
+    RenderActualBullet() { without_separators(); }
     std::string debug_text() const override { return "RenderActualBullet"; }
     void start(const kerfa_render_core_static::modules::Block& block,
                std::string& out) const override;
@@ -25,6 +26,10 @@ class RenderActualBullet final : public kerfa_render_core_static::modules::Rende
 // when it is an integer, else 1.
 class RenderActualIndent final : public kerfa_render_core_static::modules::RenderBlock {
   public:
+    RenderActualIndent() {
+        without_separators();
+        end_is("</div>");
+    }
     std::string debug_text() const override { return "RenderActualIndent"; }
     void start(const kerfa_render_core_static::modules::Block& block,
                std::string& out) const override;
@@ -40,7 +45,7 @@ class RenderWithTags : public kerfa_render_core_static::modules::RenderBlock {
     std::string debug_text() const override { return std::string(tags_.type_name); }
 
   protected:
-    explicit RenderWithTags(const Tags& tags) : tags_(tags) {}
+    explicit RenderWithTags(const Tags& tags) : tags_(tags) { without_separators(); }
     const Tags& tags() const { return tags_; }
 
   private:
@@ -66,7 +71,7 @@ class RenderTableOpening : public RenderWithTags<TableTags> {
              std::string& out) const override;
 
   protected:
-    using RenderWithTags::RenderWithTags;
+    explicit RenderTableOpening(const TableTags& tags);
 };
 
 // "<table ...>" ... "</table>"; a coloured table without class gets "pad-t1".
@@ -95,6 +100,10 @@ class RenderActualStandaloneHeading final : public RenderTableOpening {
 template <class Tags>
 class RenderTableCell final : public kerfa_render_core_static::modules::RenderBlock {
   public:
+    RenderTableCell() {
+        without_separators();
+        end_is(std::string(Tags::kEnd));
+    }
     std::string debug_text() const override { return std::string(Tags::kTypeName); }
     void start(const kerfa_render_core_static::modules::Block& block,
                std::string& out) const override {

@@ -14,6 +14,7 @@ namespace kerfa_render_html::html_render {
 // "</a>" at the end.
 class RenderAnchor : public kerfa_render_core_static::modules::RenderProperty {
   public:
+    RenderAnchor() { end_is("</a>"); }
     void end(const kerfa_render_core_static::modules::PropertyElement&,
              std::string& out) const final {
         shared::utils::append_bytes(out, "</a>");

@@ -134,6 +134,9 @@ class JoinedTemplate {
         }
     }
 
+    // The text written whatever the attributes and content, for a list without a value part.
+    const std::string* fixed() const { return value_ == Value::None ? &without_value_ : nullptr; }
+
   private:
     void render_value(const OptionalAttributes& attributes, const std::string_view* content,
                       std::string& out) const;

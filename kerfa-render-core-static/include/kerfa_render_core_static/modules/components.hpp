@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "kerfa_content/data/structure/data.hpp"
 #include "kerfa_content/data/types/line_property.hpp"
@@ -46,6 +47,31 @@ class RenderBlock {
         static_cast<void>(previous);
         between_start(block, out);
     }
+
+    // What the walk may do without a call, said once by a component when it is made: whether its
+    // separators can write anything, and the text its start or end always writes when it is fixed
+    // (null otherwise), which the walk appends itself.
+    bool writes_separators() const { return writes_separators_; }
+    const std::string* fixed_start() const { return fixed_start_ ? &start_text_ : nullptr; }
+    const std::string* fixed_end() const { return fixed_end_ ? &end_text_ : nullptr; }
+
+  protected:
+    void without_separators() { writes_separators_ = false; }
+    void start_is(std::string text) {
+        start_text_ = std::move(text);
+        fixed_start_ = true;
+    }
+    void end_is(std::string text) {
+        end_text_ = std::move(text);
+        fixed_end_ = true;
+    }
+
+  private:
+    std::string start_text_;
+    std::string end_text_;
+    bool writes_separators_ = true;
+    bool fixed_start_ = false;
+    bool fixed_end_ = false;
 };
 
 class RenderProperty {
@@ -59,6 +85,27 @@ class RenderProperty {
     // Whether start_with_content reads its content. The walker computes a span's text only for
     // components that do; the others get an empty content.
     virtual bool uses_content() const { return true; }
+
+    // As for blocks: the text the starts (with content or without) or the end always write, when
+    // it is fixed; null otherwise.
+    const std::string* fixed_start() const { return fixed_start_ ? &start_text_ : nullptr; }
+    const std::string* fixed_end() const { return fixed_end_ ? &end_text_ : nullptr; }
+
+  protected:
+    void start_is(std::string text) {
+        start_text_ = std::move(text);
+        fixed_start_ = true;
+    }
+    void end_is(std::string text) {
+        end_text_ = std::move(text);
+        fixed_end_ = true;
+    }
+
+  private:
+    std::string start_text_;
+    std::string end_text_;
+    bool fixed_start_ = false;
+    bool fixed_end_ = false;
 };
 
 class RenderSection {
