@@ -204,41 +204,36 @@ class Walk {
         state.open_line = nullptr;
     }
 
-    // Any item but a container. A switch on the tag rather than a visit: an item is never
-    // valueless, and a visit tests for it at every leaf.
+    // Any item but a container. Tests on the tag, in the order of how often each kind comes,
+    // rather than a visit or a switch: an item is never valueless, and the jump of a switch
+    // through a table is mispredicted at most leaves, where these tests mostly are not.
     void leaf(std::span<const Data> items, std::size_t index, ListState& state) {
         const ComponentSet& set = *state.set;
         const Data& item = items[index];
-        switch (item.index()) {
-            case 1:
-                write_content(set, *std::get_if<1>(&item), state);
-                break;
-            case 2: {
-                const LineProperty& line = *std::get_if<2>(&item);
-                if (lookup_.close_replaced_lines) {
-                    close_line(state);
-                }
-                if (const auto* heading = std::get_if<LineProperty::Heading>(&line)) {
-                    component(set.heading, "heading").start_at(*heading, place(state), *out_);
-                } else {
-                    component(set.tagline, "tagline").start(*out_);
-                }
-                state.open_line = &line;
-                break;
-            }
-            case 3:
+        const std::size_t kind = item.index();
+        if (kind == 1) [[likely]] {
+            write_content(set, *std::get_if<1>(&item), state);
+        } else if (kind == 3) {
+            close_line(state);
+            component(set.line_break, "line break")
+                .render_at(*std::get_if<3>(&item), place(state), *out_);
+        } else if (kind == 4) {
+            open_span(items, index, *std::get_if<4>(&item), state);
+        } else if (kind == 5) {
+            close_span(state);
+        } else if (kind == 2) {
+            const LineProperty& line = *std::get_if<2>(&item);
+            if (lookup_.close_replaced_lines) {
                 close_line(state);
-                component(set.line_break, "line break")
-                    .render_at(*std::get_if<3>(&item), place(state), *out_);
-                break;
-            case 4:
-                open_span(items, index, *std::get_if<4>(&item), state);
-                break;
-            case 5:
-                close_span(state);
-                break;
-            default:
-                shared::utils::internal_fault("A container was walked as a leaf.");
+            }
+            if (const auto* heading = std::get_if<LineProperty::Heading>(&line)) {
+                component(set.heading, "heading").start_at(*heading, place(state), *out_);
+            } else {
+                component(set.tagline, "tagline").start(*out_);
+            }
+            state.open_line = &line;
+        } else {
+            shared::utils::internal_fault("A container was walked as a leaf.");
         }
     }
 
@@ -261,26 +256,22 @@ class Walk {
         return {state.block, state.open_elements > 0};
     }
 
+    // Texts first, as for the kinds of items.
     void write_content(const ComponentSet& set, const Content& content, const ListState& state) {
-        switch (content.index()) {
-            case 0:
-                component(set.check, "check").render(std::get_if<0>(&content)->checked, *out_);
-                break;
-            case 1:
-                component(set.divider_line, "divider line").render(*out_);
-                break;
-            case 2:
-                component(set.html, "html")
-                    .render_at(std::get_if<2>(&content)->text, place(state), *out_);
-                break;
-            case 3:
-                component(set.image, "image").render(std::get_if<3>(&content)->source, *out_);
-                break;
-            case 4:
-                component(set.text, "text").render(std::get_if<4>(&content)->text, *out_);
-                break;
-            default:
-                shared::utils::internal_fault("A valueless content reached the writer.");
+        const std::size_t kind = content.index();
+        if (kind == 4) [[likely]] {
+            component(set.text, "text").render(std::get_if<4>(&content)->text, *out_);
+        } else if (kind == 0) {
+            component(set.check, "check").render(std::get_if<0>(&content)->checked, *out_);
+        } else if (kind == 1) {
+            component(set.divider_line, "divider line").render(*out_);
+        } else if (kind == 2) {
+            component(set.html, "html")
+                .render_at(std::get_if<2>(&content)->text, place(state), *out_);
+        } else if (kind == 3) {
+            component(set.image, "image").render(std::get_if<3>(&content)->source, *out_);
+        } else {
+            shared::utils::internal_fault("A valueless content reached the writer.");
         }
     }
 
