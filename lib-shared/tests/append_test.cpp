@@ -3,14 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace shared::utils {
 namespace {
 
 // Every length a short copy takes, and the lengths past it, onto a text that has the room (in
-// place or on the heap) and one that has to grow: the bytes are those of std::string::append,
-// none lost at the seams of the overlapping words, none written past the end.
+// place or on the heap) and one that has to grow, as a piece and as a fixed text: the bytes are
+// those of std::string::append, none lost at the seams of the overlapping words, none written
+// past the end.
 TEST(AppendBytes, GivesTheBytesOfAppendForEveryLengthAndRoom) {
     // Each byte different, so that a byte copied to the wrong place shows.
     std::string source;
@@ -30,18 +33,33 @@ TEST(AppendBytes, GivesTheBytesOfAppendForEveryLengthAndRoom) {
     };
     for (const Start& start : starts) {
         for (std::size_t length = 0; length <= source.size(); ++length) {
-            std::string out = start.text;
-            out.reserve(start.room);
-            if (start.room == 0) {
-                out.shrink_to_fit();
+            const std::string_view piece = std::string_view(source).substr(0, length);
+            // A fixed text, copied as its whole block, holds at most kRoom bytes.
+            const std::optional<FixedText> fixed = FixedText::of(piece);
+            EXPECT_EQ(fixed.has_value(), length <= FixedText::kRoom) << length << " bytes";
+            for (const bool as_fixed : {false, true}) {
+                if (as_fixed && !fixed) {
+                    continue;
+                }
+                std::string out = start.text;
+                out.reserve(start.room);
+                if (start.room == 0) {
+                    out.shrink_to_fit();
+                }
+                const std::string expected = start.text + std::string(piece);
+                if (as_fixed) {
+                    fixed->append_to(out);
+                } else {
+                    append_bytes(out, piece);
+                }
+                const std::string name = std::string(start.name) + ", " + std::to_string(length) +
+                                         " bytes" + (as_fixed ? ", fixed" : "");
+                EXPECT_EQ(out, expected) << name;
+                EXPECT_EQ(out.c_str()[out.size()], '\0') << name;
+                // A second piece lands after the first, wherever the first was copied.
+                append_bytes(out, "|z");
+                EXPECT_EQ(out, expected + "|z") << name;
             }
-            const std::string expected = start.text + source.substr(0, length);
-            append_bytes(out, std::string_view(source).substr(0, length));
-            EXPECT_EQ(out, expected) << start.name << ", " << length << " bytes";
-            EXPECT_EQ(out.c_str()[out.size()], '\0') << start.name << ", " << length << " bytes";
-            // A second piece lands after the first, wherever the first was copied.
-            append_bytes(out, "|z");
-            EXPECT_EQ(out, expected + "|z") << start.name << ", " << length << " bytes";
         }
     }
 }

@@ -45,12 +45,6 @@ const T* record(const Item& item) {
     return box != nullptr ? box->get() : nullptr;
 }
 
-// A component's fixed start or end. Flattened, out of the walk: inlined there, the string's
-// overwrite would be left as a call to its generic form, which costs more than this call.
-[[gnu::noinline, gnu::flatten]] void append_fixed(std::string& out, const std::string& text) {
-    shared::utils::append_bytes(out, text);
-}
-
 // What the walk keeps per open list, and what closes the container that owns it. Plain values:
 // a list costs a few stores to open and nothing to drop, as most lists open no span. Packed so
 // that a walk frame stays within the size the compiler clears with a few vector stores.
@@ -134,8 +128,8 @@ class Walk {
                     comp.between_start(*block, *out_);
                 }
             }
-            if (const std::string* text = comp.fixed_start()) {
-                append_fixed(*out_, *text);
+            if (const shared::utils::FixedText* text = comp.fixed_start(!block->children.empty())) {
+                text->append_to(*out_);
             } else {
                 comp.start(*block, *out_);
             }
@@ -169,8 +163,8 @@ class Walk {
         }
         if (children.block != nullptr) {
             const modules::RenderBlock& comp = *children.block_component;
-            if (const std::string* text = comp.fixed_end()) {
-                append_fixed(*out_, *text);
+            if (const shared::utils::FixedText* text = comp.fixed_end()) {
+                text->append_to(*out_);
             } else {
                 comp.end(*children.block, *out_);
             }
@@ -281,8 +275,8 @@ class Walk {
         if (const PropertyElement* element = record<PropertyElement>(property)) {
             ++state.open_elements;
             const modules::RenderProperty& comp = set.property(element->id);
-            if (const std::string* text = comp.fixed_start()) {
-                append_fixed(*out_, *text);
+            if (const shared::utils::FixedText* text = comp.fixed_start()) {
+                text->append_to(*out_);
             } else if (element->needs_content) {
                 std::string_view content;
                 if (comp.uses_content()) {
@@ -318,8 +312,8 @@ class Walk {
         if (const PropertyElement* element = record<PropertyElement>(property)) {
             --state.open_elements;
             const modules::RenderProperty& comp = set.property(element->id);
-            if (const std::string* text = comp.fixed_end()) {
-                append_fixed(*out_, *text);
+            if (const shared::utils::FixedText* text = comp.fixed_end()) {
+                text->append_to(*out_);
             } else {
                 comp.end(*element, *out_);
             }

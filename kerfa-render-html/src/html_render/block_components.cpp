@@ -145,7 +145,7 @@ void RenderTableOpening::end(const modules::Block&, std::string& out) const {
 }
 
 RenderTableOpening::RenderTableOpening(const TableTags& tags) : RenderWithTags(tags) {
-    end_is(std::string(tags.closing));
+    end_is(tags.closing);
 }
 
 RenderActualTable::RenderActualTable()

@@ -102,7 +102,8 @@ class RenderTableCell final : public kerfa_render_core_static::modules::RenderBl
   public:
     RenderTableCell() {
         without_separators();
-        end_is(std::string(Tags::kEnd));
+        start_is(Tags::kStart, Tags::kStartEmpty);
+        end_is(Tags::kEnd);
     }
     std::string debug_text() const override { return std::string(Tags::kTypeName); }
     void start(const kerfa_render_core_static::modules::Block& block,

@@ -1,13 +1,14 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "kerfa_content/data/structure/data.hpp"
 #include "kerfa_content/data/types/line_property.hpp"
 #include "kerfa_content/data/types/property.hpp"
 #include "kerfa_content/types/source.hpp"
+#include "shared/utils/append.hpp"
 
 // The component interfaces of the table-driven writers. Every operation appends to the one output
 // text of the walk; a component sees only the element it is given.
@@ -49,29 +50,35 @@ class RenderBlock {
     }
 
     // What the walk may do without a call, said once by a component when it is made: whether its
-    // separators can write anything, and the text its start or end always writes when it is fixed
-    // (null otherwise), which the walk appends itself.
+    // separators can write anything, and the text its start (for a block with children or
+    // without) or its end always writes when it is fixed (null otherwise), which the walk
+    // appends itself.
     bool writes_separators() const { return writes_separators_; }
-    const std::string* fixed_start() const { return fixed_start_ ? &start_text_ : nullptr; }
-    const std::string* fixed_end() const { return fixed_end_ ? &end_text_ : nullptr; }
+    const shared::utils::FixedText* fixed_start(bool has_children) const {
+        const auto& text = has_children ? start_text_ : childless_start_text_;
+        return text ? &*text : nullptr;
+    }
+    const shared::utils::FixedText* fixed_end() const { return end_text_ ? &*end_text_ : nullptr; }
 
   protected:
     void without_separators() { writes_separators_ = false; }
-    void start_is(std::string text) {
-        start_text_ = std::move(text);
-        fixed_start_ = true;
+    // A text too long for a FixedText stays with the call.
+    void start_is(std::string_view text) { start_is(text, text); }
+    void start_is(std::string_view with_children, std::string_view without_children) {
+        start_text_ = shared::utils::FixedText::of(with_children);
+        childless_start_text_ = shared::utils::FixedText::of(without_children);
+        if (!start_text_ || !childless_start_text_) {
+            start_text_.reset();
+            childless_start_text_.reset();
+        }
     }
-    void end_is(std::string text) {
-        end_text_ = std::move(text);
-        fixed_end_ = true;
-    }
+    void end_is(std::string_view text) { end_text_ = shared::utils::FixedText::of(text); }
 
   private:
-    std::string start_text_;
-    std::string end_text_;
+    std::optional<shared::utils::FixedText> start_text_;
+    std::optional<shared::utils::FixedText> childless_start_text_;
+    std::optional<shared::utils::FixedText> end_text_;
     bool writes_separators_ = true;
-    bool fixed_start_ = false;
-    bool fixed_end_ = false;
 };
 
 class RenderProperty {
@@ -88,24 +95,18 @@ class RenderProperty {
 
     // As for blocks: the text the starts (with content or without) or the end always write, when
     // it is fixed; null otherwise.
-    const std::string* fixed_start() const { return fixed_start_ ? &start_text_ : nullptr; }
-    const std::string* fixed_end() const { return fixed_end_ ? &end_text_ : nullptr; }
+    const shared::utils::FixedText* fixed_start() const {
+        return start_text_ ? &*start_text_ : nullptr;
+    }
+    const shared::utils::FixedText* fixed_end() const { return end_text_ ? &*end_text_ : nullptr; }
 
   protected:
-    void start_is(std::string text) {
-        start_text_ = std::move(text);
-        fixed_start_ = true;
-    }
-    void end_is(std::string text) {
-        end_text_ = std::move(text);
-        fixed_end_ = true;
-    }
+    void start_is(std::string_view text) { start_text_ = shared::utils::FixedText::of(text); }
+    void end_is(std::string_view text) { end_text_ = shared::utils::FixedText::of(text); }
 
   private:
-    std::string start_text_;
-    std::string end_text_;
-    bool fixed_start_ = false;
-    bool fixed_end_ = false;
+    std::optional<shared::utils::FixedText> start_text_;
+    std::optional<shared::utils::FixedText> end_text_;
 };
 
 class RenderSection {

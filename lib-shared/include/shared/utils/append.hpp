@@ -1,7 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -54,5 +57,34 @@ template <std::size_t Word>
         return total;
     });
 }
+
+// A text of at most 32 bytes kept in a block of 32: appended as a copy of the whole block and a
+// new length, where a text of any length needs tests of its length first. For the fixed texts a
+// writer appends at every element of a kind (its tags), made once.
+class FixedText {
+  public:
+    static constexpr std::size_t kRoom = 32;
+
+    // None for a longer text.
+    static std::optional<FixedText> of(std::string_view text) {
+        if (text.size() > kRoom) {
+            return std::nullopt;
+        }
+        FixedText fixed;
+        std::copy(text.begin(), text.end(), fixed.bytes_.begin());
+        fixed.size_ = text.size();
+        return fixed;
+    }
+
+    std::string_view view() const { return {bytes_.data(), size_}; }
+
+    void append_to(std::string& out) const;
+
+  private:
+    FixedText() = default;
+
+    std::array<char, kRoom> bytes_{};
+    std::size_t size_ = 0;
+};
 
 }  // namespace shared::utils
