@@ -62,12 +62,18 @@ TEST(Escape, SpecialBytesAtEveryPlaceOfLongerTexts) {
                     for (const char c : input) {
                         expected += c == special ? std::string(entity) : std::string(1, c);
                     }
-                    std::string attribute;
-                    append_html_attribute(attribute, input);
-                    EXPECT_EQ(attribute, expected) << input;
-                    std::string text;
-                    append_html_text(text, input);
-                    EXPECT_EQ(text, special == '"' ? input : expected) << input;
+                    // Into an output without room, and one with room, where a short text is
+                    // read and written in one pass.
+                    for (const std::size_t room : {std::size_t{0}, std::size_t{128}}) {
+                        std::string attribute;
+                        attribute.reserve(room);
+                        append_html_attribute(attribute, input);
+                        EXPECT_EQ(attribute, expected) << input;
+                        std::string text;
+                        text.reserve(room);
+                        append_html_text(text, input);
+                        EXPECT_EQ(text, special == '"' ? input : expected) << input;
+                    }
                 }
             }
         }

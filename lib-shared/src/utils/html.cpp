@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "shared/utils/append.hpp"
 #include "shared/utils/byte_scan.hpp"
@@ -51,8 +52,104 @@ template <bool Quotes>
     append_bytes(out, std::string_view(run, static_cast<std::size_t>(end - run)));
 }
 
+#if defined(__SSE2__)
+// Bit i set when byte i of the chunk is one to escape.
 template <bool Quotes>
-void append_escaped(std::string& out, std::string_view text) {
+[[gnu::always_inline]] inline unsigned special_mask(__m128i chunk) {
+    if constexpr (Quotes) {
+        return byte_mask<NO_BELOW, '&', '<', '>', '"'>(chunk);
+    } else {
+        return byte_mask<NO_BELOW, '&', '<', '>'>(chunk);
+    }
+}
+
+// Appends a text with none to escape, when `out` has the room for it, and says so; otherwise
+// leaves `out` as it was. Most texts between two tags are short: read once and written from the
+// same registers, rather than scanned and then copied. A text shorter than sixteen bytes is read
+// as a first and a last piece that may overlap (three bytes, at most, below four), a longer one
+// sixteen bytes at a time, its tail as the sixteen that end it.
+template <bool Quotes>
+[[gnu::always_inline]] inline bool append_plain(std::string& out, std::string_view text) {
+    const std::size_t count = text.size();
+    const std::size_t size = out.size();
+    // Written as resize_and_overwrite tests it, so that its growing path is known not taken.
+    if (count == 0 || size + count > out.capacity()) {
+        return false;
+    }
+    const char* const from = text.data();
+    if (count >= 16) {
+        bool plain = true;
+        out.resize_and_overwrite(size + count, [&](char* data, std::size_t total) {
+            char* const to = data + size;
+            for (std::size_t at = 0; at + 16 < count; at += 16) {
+                const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at));
+                if (special_mask<Quotes>(chunk) != 0) {
+                    plain = false;
+                    return size;
+                }
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(to + at), chunk);
+            }
+            const __m128i tail = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + count - 16));
+            if (special_mask<Quotes>(tail) != 0) {
+                plain = false;
+                return size;
+            }
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + count - 16), tail);
+            return total;
+        });
+        return plain;
+    }
+    if (count >= 8) {
+        const __m128i head = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(from));
+        const __m128i tail = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(from + count - 8));
+        if (special_mask<Quotes>(_mm_unpacklo_epi64(head, tail)) != 0) {
+            return false;
+        }
+        out.resize_and_overwrite(size + count, [&](char* data, std::size_t total) {
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(data + size), head);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(data + size + count - 8), tail);
+            return total;
+        });
+        return true;
+    }
+    if (count >= 4) {
+        int head = 0;
+        int tail = 0;
+        std::memcpy(&head, from, sizeof head);
+        std::memcpy(&tail, from + count - 4, sizeof tail);
+        if (special_mask<Quotes>(
+                _mm_unpacklo_epi32(_mm_cvtsi32_si128(head), _mm_cvtsi32_si128(tail))) != 0) {
+            return false;
+        }
+        out.resize_and_overwrite(size + count, [&](char* data, std::size_t total) {
+            std::memcpy(data + size, &head, sizeof head);
+            std::memcpy(data + size + count - 4, &tail, sizeof tail);
+            return total;
+        });
+        return true;
+    }
+    const char first = from[0];
+    const char middle = from[count / 2];
+    const char last = from[count - 1];
+    const int bytes = static_cast<unsigned char>(first) | static_cast<unsigned char>(middle) << 8 |
+                      static_cast<unsigned char>(last) << 16;
+    if ((special_mask<Quotes>(_mm_cvtsi32_si128(bytes)) & 0x7U) != 0) {
+        return false;
+    }
+    out.resize_and_overwrite(size + count, [&](char* data, std::size_t total) {
+        data[size] = first;
+        data[size + count / 2] = middle;
+        data[size + count - 1] = last;
+        return total;
+    });
+    return true;
+}
+#endif
+
+// A text that append_plain leaves: one to escape, or one that makes `out` grow. Out of line, so
+// that the short path needs no registers saved.
+template <bool Quotes>
+[[gnu::noinline]] void append_escaped(std::string& out, std::string_view text) {
     const char* const end = text.data() + text.size();
     const char* const at = next_special<Quotes>(text.data(), text.data(), end);
     if (at == end) {
@@ -62,14 +159,24 @@ void append_escaped(std::string& out, std::string_view text) {
     append_escaped_from<Quotes>(out, text, at);
 }
 
+template <bool Quotes>
+[[gnu::always_inline]] inline void append_maybe_escaped(std::string& out, std::string_view text) {
+#if defined(__SSE2__)
+    if (append_plain<Quotes>(out, text)) {
+        return;
+    }
+#endif
+    append_escaped<Quotes>(out, text);
+}
+
 }  // namespace
 
 void append_html_text(std::string& out, std::string_view text) {
-    append_escaped<false>(out, text);
+    append_maybe_escaped<false>(out, text);
 }
 
 void append_html_attribute(std::string& out, std::string_view value) {
-    append_escaped<true>(out, value);
+    append_maybe_escaped<true>(out, value);
 }
 
 bool is_plain_css_value(std::string_view value) {
