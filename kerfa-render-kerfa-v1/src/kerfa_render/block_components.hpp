@@ -13,7 +13,10 @@ using kerfa_render_core_static::modules::RenderBlock;
 // "<" name, the attributes when present, ">" ... "<>".
 class RenderActualBlock final : public RenderBlock {
   public:
-    explicit RenderActualBlock(std::string name) : name_(std::move(name)) {}
+    explicit RenderActualBlock(std::string name) : name_(std::move(name)) {
+        without_separators();
+        end_is("<>");
+    }
 
     std::string debug_text() const override;
     void start(const Block& block, std::string& out) const override;
@@ -26,6 +29,10 @@ class RenderActualBlock final : public RenderBlock {
 // A line feed before every entry that is not the first item of its list.
 class RenderActualBulletEntry final : public RenderBlock {
   public:
+    RenderActualBulletEntry() {
+        start_is("");
+        end_is("");
+    }
     std::string debug_text() const override { return "RenderActualBulletEntry"; }
     void start(const Block&, std::string&) const override {}
     void end(const Block&, std::string&) const override {}
@@ -35,6 +42,10 @@ class RenderActualBulletEntry final : public RenderBlock {
 // "<in-N>" ... "<>": N is the text of the first attribute, of whatever kind, else 1.
 class RenderActualIndent final : public RenderBlock {
   public:
+    RenderActualIndent() {
+        without_separators();
+        end_is("<>");
+    }
     std::string debug_text() const override { return "RenderActualIndent"; }
     void start(const Block& block, std::string& out) const override;
     void end(const Block& block, std::string& out) const override;
@@ -45,7 +56,10 @@ class RenderActualIndent final : public RenderBlock {
 class RenderActualTableRow final : public RenderBlock {
   public:
     explicit RenderActualTableRow(std::string type_name = "RenderActualTableRow")
-        : type_name_(std::move(type_name)) {}
+        : type_name_(std::move(type_name)) {
+        start_is("");
+        end_is("");
+    }
 
     std::string debug_text() const override { return type_name_; }
     void start(const Block&, std::string&) const override {}
@@ -61,7 +75,11 @@ class RenderActualTableRow final : public RenderBlock {
 class RenderActualTableEntry final : public RenderBlock {
   public:
     RenderActualTableEntry(std::string type_name, std::string open, std::string close)
-        : type_name_(std::move(type_name)), open_(std::move(open)), close_(std::move(close)) {}
+        : type_name_(std::move(type_name)), open_(std::move(open)), close_(std::move(close)) {
+        without_separators();
+        start_is(open_, open_ + " ");
+        end_is(close_);
+    }
 
     std::string debug_text() const override { return type_name_; }
     void start(const Block& block, std::string& out) const override;

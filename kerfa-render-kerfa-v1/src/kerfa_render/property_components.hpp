@@ -21,7 +21,9 @@ class RenderActualProperty final : public RenderProperty {
     enum class Values : bool { Written, Dropped };
 
     explicit RenderActualProperty(std::string name, Values values = Values::Written)
-        : name_(std::move(name)), values_(values) {}
+        : name_(std::move(name)), values_(values) {
+        end_is("<>");
+    }
 
     std::string debug_text() const override;
     void start(const PropertyElement& element, std::string& out) const override;

@@ -16,7 +16,10 @@ using kerfa_render_kerfa::utils::AttributeForm;
 class RenderActualBlock final : public RenderBlock {
   public:
     explicit RenderActualBlock(std::string name, AttributeForm form = AttributeForm::Full)
-        : name_(std::move(name)), form_(form) {}
+        : name_(std::move(name)), form_(form) {
+        without_separators();
+        end_is("<>");
+    }
 
     std::string debug_text() const override;
     void start(const Block& block, std::string& out) const override;
@@ -33,6 +36,10 @@ class RenderActualBlock final : public RenderBlock {
 // the first.
 class RenderActualBulletEntry final : public RenderBlock {
   public:
+    RenderActualBulletEntry() {
+        start_is("");
+        end_is("");
+    }
     std::string debug_text() const override { return "RenderActualBulletEntry"; }
     void start(const Block&, std::string&) const override {}
     void end(const Block&, std::string&) const override {}

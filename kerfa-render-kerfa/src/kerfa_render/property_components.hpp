@@ -18,7 +18,9 @@ class RenderActualProperty final : public kerfa_render_core_static::modules::Ren
     explicit RenderActualProperty(std::string name,
                                   kerfa_render_kerfa::utils::AttributeForm form =
                                       kerfa_render_kerfa::utils::AttributeForm::Full)
-        : name_(std::move(name)), form_(form) {}
+        : name_(std::move(name)), form_(form) {
+        end_is("<>");
+    }
 
     std::string debug_text() const override;
     void start(const PropertyElement& element, std::string& out) const override;
