@@ -30,12 +30,25 @@ using kerfa_content::utils::WalkEvent;
 using renders::ComponentSet;
 
 // A set is filled once by its writer; a hole in it is a broken invariant, not a document problem.
-template <class T>
-const T& component(const std::unique_ptr<T>& slot, const char* name) {
-    if (!slot) {
-        shared::utils::internal_fault(fmt::format("The component set has no {} component.", name));
-    }
-    return *slot;
+// Every set of a lookup is checked when a walk is made for it, so that the walk reads the slots
+// without a test at every item.
+void require_slots(const ComponentSet& set) {
+    const auto require = [](const auto& slot, const char* name) {
+        if (!slot) {
+            shared::utils::internal_fault(
+                fmt::format("The component set has no {} component.", name));
+        }
+    };
+    require(set.check, "check");
+    require(set.divider_line, "divider line");
+    require(set.heading, "heading");
+    require(set.html, "html");
+    require(set.image, "image");
+    require(set.invalid_element, "invalid element");
+    require(set.line_break, "line break");
+    require(set.section, "section");
+    require(set.tagline, "tagline");
+    require(set.text, "text");
 }
 
 // The record a container or a span holds, read in place: the walk asks once per item.
@@ -71,7 +84,12 @@ struct ListState {
 
 class Walk {
   public:
-    explicit Walk(const renders::RendererLookup& lookup) : lookup_(lookup), walk_({}) {}
+    explicit Walk(const renders::RendererLookup& lookup) : lookup_(lookup), walk_({}) {
+        require_slots(lookup.default_renderer);
+        for (const ComponentSet& set : lookup.renderers) {
+            require_slots(set);
+        }
+    }
 
     ListState top_state(std::optional<std::size_t> alternate) const {
         ListState state;
@@ -137,7 +155,7 @@ class Walk {
             children.block = block;
             children.block_component = &comp;
         } else if (const Section* section = record<Section>(container)) {
-            const modules::RenderSection& comp = component(set.section, "section");
+            const modules::RenderSection& comp = *set.section;
             if (not_first) {
                 comp.between_start(*section, *out_);
             }
@@ -172,7 +190,7 @@ class Walk {
                 comp.between_end(*children.block, *out_);
             }
         } else if (children.section != nullptr) {
-            const modules::RenderSection& comp = component(children.set->section, "section");
+            const modules::RenderSection& comp = *children.set->section;
             comp.end(*children.section, *out_);
             if (children.not_last) {
                 comp.between_end(*children.section, *out_);
@@ -191,9 +209,9 @@ class Walk {
     void end_line(ListState& state) {
         const ComponentSet& set = *state.set;
         if (const auto* heading = std::get_if<LineProperty::Heading>(state.open_line)) {
-            component(set.heading, "heading").end(*heading, *out_);
+            set.heading->end(*heading, *out_);
         } else {
-            component(set.tagline, "tagline").end(*out_);
+            set.tagline->end(*out_);
         }
         state.open_line = nullptr;
     }
@@ -209,8 +227,7 @@ class Walk {
             write_content(set, *std::get_if<1>(&item), state);
         } else if (kind == 3) {
             close_line(state);
-            component(set.line_break, "line break")
-                .render_at(*std::get_if<3>(&item), place(state), *out_);
+            set.line_break->render_at(*std::get_if<3>(&item), place(state), *out_);
         } else if (kind == 4) {
             open_span(items, index, *std::get_if<4>(&item), state);
         } else if (kind == 5) {
@@ -221,9 +238,9 @@ class Walk {
                 close_line(state);
             }
             if (const auto* heading = std::get_if<LineProperty::Heading>(&line)) {
-                component(set.heading, "heading").start_at(*heading, place(state), *out_);
+                set.heading->start_at(*heading, place(state), *out_);
             } else {
-                component(set.tagline, "tagline").start(*out_);
+                set.tagline->start(*out_);
             }
             state.open_line = &line;
         } else {
@@ -254,16 +271,15 @@ class Walk {
     void write_content(const ComponentSet& set, const Content& content, const ListState& state) {
         const std::size_t kind = content.index();
         if (kind == 4) [[likely]] {
-            component(set.text, "text").render(std::get_if<4>(&content)->text, *out_);
+            set.text->render(std::get_if<4>(&content)->text, *out_);
         } else if (kind == 0) {
-            component(set.check, "check").render(std::get_if<0>(&content)->checked, *out_);
+            set.check->render(std::get_if<0>(&content)->checked, *out_);
         } else if (kind == 1) {
-            component(set.divider_line, "divider line").render(*out_);
+            set.divider_line->render(*out_);
         } else if (kind == 2) {
-            component(set.html, "html")
-                .render_at(std::get_if<2>(&content)->text, place(state), *out_);
+            set.html->render_at(std::get_if<2>(&content)->text, place(state), *out_);
         } else if (kind == 3) {
-            component(set.image, "image").render(std::get_if<3>(&content)->source, *out_);
+            set.image->render(std::get_if<3>(&content)->source, *out_);
         } else {
             shared::utils::internal_fault("A valueless content reached the writer.");
         }
@@ -295,7 +311,7 @@ class Walk {
                 comp.start(*element, *out_);
             }
         } else if (const auto* invalid = property.as_invalid()) {
-            component(set.invalid_element, "invalid element").start(*invalid, *out_);
+            set.invalid_element->start(*invalid, *out_);
         } else {
             shared::utils::internal_fault("An emptied property reached the writer.");
         }
@@ -318,7 +334,7 @@ class Walk {
                 comp.end(*element, *out_);
             }
         } else {
-            component(set.invalid_element, "invalid element").end(*property.as_invalid(), *out_);
+            set.invalid_element->end(*property.as_invalid(), *out_);
         }
     }
 
