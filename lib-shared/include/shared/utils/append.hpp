@@ -28,6 +28,22 @@ template <std::size_t Word>
     std::memcpy(to + count - Word, tail, Word);
 }
 
+// Copies count <= 32 bytes (none is fine) as two overlapping words of the largest size that fits,
+// without the call that memcpy of an unknown count costs.
+[[gnu::always_inline]] inline void copy_short(char* to, const char* from, std::size_t count) {
+    if (count >= 16) {
+        copy_ends<16>(to, from, count);
+    } else if (count >= 8) {
+        copy_ends<8>(to, from, count);
+    } else if (count >= 4) {
+        copy_ends<4>(to, from, count);
+    } else if (count > 0) {
+        to[0] = from[0];
+        to[count / 2] = from[count / 2];
+        to[count - 1] = from[count - 1];
+    }
+}
+
 // Appends the bytes of `text` to `out`. Most pieces a writer appends (a text between two tags, a
 // tag of a template) are a few bytes long, where std::string::append costs more in its call to
 // memcpy than in the copy: up to 32 bytes are copied here as two overlapping words instead, when
@@ -41,19 +57,7 @@ template <std::size_t Word>
         return;
     }
     out.resize_and_overwrite(size + count, [&](char* data, std::size_t total) {
-        char* const to = data + size;
-        const char* const from = text.data();
-        if (count >= 16) {
-            copy_ends<16>(to, from, count);
-        } else if (count >= 8) {
-            copy_ends<8>(to, from, count);
-        } else if (count >= 4) {
-            copy_ends<4>(to, from, count);
-        } else if (count > 0) {
-            to[0] = from[0];
-            to[count / 2] = from[count / 2];
-            to[count - 1] = from[count - 1];
-        }
+        copy_short(data + size, text.data(), count);
         return total;
     });
 }

@@ -2,10 +2,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <string_view>
 #include <utility>
+
+#include "shared/utils/append.hpp"
 
 namespace kerfa_content::data::storage {
 
@@ -45,11 +48,13 @@ class Arena {
         return ::new (allocate(sizeof(T), alignof(T))) T(std::forward<Args>(args)...);
     }
 
-    // A copy of the bytes in the arena.
+    // A copy of the bytes in the arena. Most are a text of a few words, copied inline.
     char* copy(std::string_view bytes) {
         char* out = static_cast<char*>(allocate(bytes.size(), 1));
-        if (!bytes.empty()) {
-            std::char_traits<char>::copy(out, bytes.data(), bytes.size());
+        if (bytes.size() <= 32) {
+            shared::utils::copy_short(out, bytes.data(), bytes.size());
+        } else {
+            std::memcpy(out, bytes.data(), bytes.size());
         }
         return out;
     }

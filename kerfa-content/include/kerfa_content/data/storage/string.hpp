@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "kerfa_content/data/storage/arena.hpp"
+#include "shared/utils/append.hpp"
 
 namespace kerfa_content::data::storage {
 
@@ -189,9 +190,7 @@ class String {
     void clear() noexcept { std::memset(bytes_, 0, sizeof bytes_); }
     void assign_near(std::string_view text) noexcept {
         clear();
-        if (!text.empty()) {
-            std::memcpy(bytes_, text.data(), text.size());
-        }
+        shared::utils::copy_short(bytes_, text.data(), text.size());
         bytes_[kLast] = static_cast<char>(text.size());
     }
     void assign_far(const char* pointer, std::size_t length, std::uint8_t tag) noexcept {
