@@ -18,40 +18,73 @@ struct ReadResult {
     char32_t stop = kEndOfInput;
 };
 
-// After a backslash: appends what the escape stands for ("n", "r", "t" a line feed, carriage
-// return, tab; any other character itself). At the end of input the backslash itself is appended
-// and false is returned.
+// What an escaped character stands for: "n", "r", "t" a line feed, carriage return, tab; any
+// other character itself.
+constexpr char32_t escaped(char32_t c) {
+    switch (c) {
+        case U'n':
+            return U'\n';
+        case U'r':
+            return U'\r';
+        case U't':
+            return U'\t';
+        default:
+            return c;
+    }
+}
+
+// After a backslash: appends what the escape stands for. At the end of input the backslash itself
+// is appended and false is returned.
 template <components::char_iterator::CharSource Chars>
 bool append_escape(TextBuilder& text, Chars& chars) {
     const char32_t c = chars.next();
-    switch (c) {
-        case kEndOfInput:
-            text.add(U'\\');
-            return false;
-        case U'n':
-            text.add(U'\n');
-            break;
-        case U'r':
-            text.add(U'\r');
-            break;
-        case U't':
-            text.add(U'\t');
-            break;
-        default:
-            text.add(c);
-            break;
+    if (c == kEndOfInput) {
+        text.add(U'\\');
+        return false;
     }
+    text.add(escaped(c));
     return true;
 }
 
-// Extends text from first up to a line end or "<" (not consumed) or the end of input; escaped
-// line ends belong to the text. The text begins with start.
+// Whether a backslash and the byte after it can be taken in place: an ASCII character that is no
+// line end, which no layer of the chain counts or holds back once escaped.
+inline bool is_plain_escape(char byte) {
+    return static_cast<unsigned char>(byte) < 0x80 && byte != '\n' && byte != '\r';
+}
+
+// Extends text by what follows up to a line end or "<" (not consumed) or the end of input;
+// escaped line ends belong to the text. Plain runs and plain escapes are taken in place, the rest
+// character by character.
 template <components::char_iterator::CharSource Chars>
-ReadResult read_text_decoding(std::string_view start, char32_t first, Chars& chars,
-                              TextBuffer& buffer) {
-    TextBuilder text(buffer, start);
-    char32_t c = first;
-    while (!is_line_end(c) && c != U'<') {
+ReadResult continue_text(TextBuilder& text, Chars& chars) {
+    for (;;) {
+        for (;;) {
+            const std::string_view rest = components::char_iterator::rest(chars);
+            const std::size_t length = components::char_iterator::find_run_stop(rest);
+            text.append(rest.substr(0, length));
+            if (length + 1 >= rest.size()) {
+                components::char_iterator::skip(chars, length);
+                break;
+            }
+            const char stop = rest[length];
+            const char after = rest[length + 1];
+            // A "<" that no layer of the chain acts on (nothing but "<" or a backslash after it
+            // would make it a tag or hold it back) ends the text at once.
+            if (stop == '<' && after != '<' && after != '\\') {
+                components::char_iterator::skip(chars, length + 1);
+                return {text.take(), U'<'};
+            }
+            if (stop != '\\' || !is_plain_escape(after)) {
+                components::char_iterator::skip(chars, length);
+                break;
+            }
+            text.add(escaped(static_cast<char32_t>(after)));
+            components::char_iterator::skip(chars, length + 2);
+        }
+        const char32_t c = chars.next();
+        if (c == kEndOfInput || is_line_end(c) || c == U'<') {
+            return {text.take(), c};
+        }
         if (c == U'\\') {
             if (!append_escape(text, chars)) {
                 return {text.take(), kEndOfInput};
@@ -59,13 +92,36 @@ ReadResult read_text_decoding(std::string_view start, char32_t first, Chars& cha
         } else {
             text.add(c);
         }
-        text.append(components::char_iterator::take_run(chars));
-        c = chars.next();
-        if (c == kEndOfInput) {
-            break;
-        }
     }
-    return {text.take(), c};
+}
+
+// Extends text from first up to a line end or "<" (not consumed) or the end of input, as
+// continue_text does. The text begins with start.
+template <components::char_iterator::CharSource Chars>
+ReadResult read_text_decoding(std::string_view start, char32_t first, Chars& chars,
+                              TextBuffer& buffer) {
+    TextBuilder text(buffer, start);
+    if (first == kEndOfInput || is_line_end(first) || first == U'<') {
+        return {text.take(), first};
+    }
+    if (first == U'\\') {
+        if (!append_escape(text, chars)) {
+            return {text.take(), kEndOfInput};
+        }
+    } else {
+        text.add(first);
+    }
+    return continue_text(text, chars);
+}
+
+// A text whose first run of plain bytes, plain (taken as a view, its first byte already read),
+// a plain escape follows.
+template <components::char_iterator::CharSource Chars>
+[[gnu::noinline]] ReadResult read_text_escaped(std::string_view plain, Chars& chars,
+                                               TextBuffer& buffer) {
+    components::char_iterator::skip(chars, plain.size() - 1);
+    TextBuilder text(buffer, plain);
+    return continue_text(text, chars);
 }
 
 // The same, inline where the text holds no escape: first and the run after it are then taken as
@@ -79,12 +135,15 @@ template <components::char_iterator::CharSource Chars>
         rest.data()[-1] == static_cast<char>(first)) {
         const std::size_t length = components::char_iterator::find_run_stop(rest);
         const std::string_view plain(rest.data() - 1, length + 1);
-        // A "<" that no layer of the chain acts on (nothing but "<" or a backslash after it
-        // would make it a tag or hold it back) ends the text at once.
+        // A "<" that no layer of the chain acts on ends the text at once (see continue_text).
         if (length + 1 < rest.size() && rest[length] == '<' && rest[length + 1] != '<' &&
             rest[length + 1] != '\\') {
             components::char_iterator::skip(chars, length + 1);
             return {plain, U'<'};
+        }
+        if (length + 1 < rest.size() && rest[length] == '\\' &&
+            is_plain_escape(rest[length + 1])) {
+            return read_text_escaped(plain, chars, buffer);
         }
         components::char_iterator::skip(chars, length);
         const char32_t c = chars.next();
