@@ -214,6 +214,8 @@ TEST(TokenizerTest, RawElements) {
         {"<META>key: v<>z", {el("META"), complete(), text("key: v"), term(), text("z")}},
         {"<meta>a\n<>\nb",
          {el("meta"), complete(), text("a\n"), term(2), nl(false, 2), text("b", 3)}},
+        {"<meta>\r\na\rb\n<>c",
+         {el("meta"), complete(), text("\r\na\rb\n"), term(4), text("c", 4)}},
         {"<html-block>a\\nb<\\n\\<>c<>", {el("html-block"), complete(), text("a\nb<\\n<>c")}},
         {"<Html_Block># no\n@ t<>", {el("Html_Block"), complete(), text("# no\n@ t")}},
         {"<HTMLBLOCK>a<b<>", {el("HTMLBLOCK"), complete(), text("a<b")}},
@@ -271,14 +273,24 @@ TEST(TokenizerTest, FilteredInputKeepsTheLinesOfTheRawFile) {
 }
 
 TEST(TokenizerTest, LineStartsAreThoseOfTheTokensLines) {
-    const Tokenized tokenized = tokenize("ab\r\ncd\n<x>");
-    std::vector<std::pair<std::size_t, std::size_t>> positions;
-    for (const auto& located : tokenized.tokens) {
-        positions.emplace_back(located.line, located.line_start);
+    struct Case {
+        std::string_view input;
+        std::vector<std::pair<std::size_t, std::size_t>> positions;
+    };
+    const std::vector<Case> cases = {
+        {"ab\r\ncd\n<x>", {{1, 0}, {1, 0}, {2, 4}, {2, 4}, {3, 7}, {3, 7}}},
+        // Line ends inside a raw body are counted as the body is taken.
+        {"<meta>\r\na\rb\n<>c", {{1, 0}, {1, 0}, {1, 0}, {4, 12}, {4, 12}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "input '" << c.input << "'");
+        const Tokenized tokenized = tokenize(c.input);
+        std::vector<std::pair<std::size_t, std::size_t>> positions;
+        for (const auto& located : tokenized.tokens) {
+            positions.emplace_back(located.line, located.line_start);
+        }
+        EXPECT_EQ(positions, c.positions);
     }
-    const std::vector<std::pair<std::size_t, std::size_t>> expected = {{1, 0}, {1, 0}, {2, 4},
-                                                                       {2, 4}, {3, 7}, {3, 7}};
-    EXPECT_EQ(positions, expected);
 }
 
 TEST(TokenizerTest, StaysExhaustedOnceOver) {

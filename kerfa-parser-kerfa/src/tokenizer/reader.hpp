@@ -194,23 +194,38 @@ RawRead read_raw_decoding(std::string_view start, char32_t c, Chars& chars, Text
 }
 
 // The same, as a view of the input up to the first byte that some layer of the chain or an escape
-// acts on: a line end, a backslash, or a "<" that a "<", a backslash or a line end follows. Only
-// from there is the body copied. (first is the character just read.)
+// acts on: a backslash, a "<" that a "<", a backslash or a line end follows, or a line end that
+// ends the input. Line ends are counted on the way. Only from there is the body copied. (first is
+// the character just read.)
 template <components::char_iterator::CharSource Chars>
 RawRead read_raw(char32_t first, Chars& chars, TextBuffer& buffer) {
-    const std::string_view rest = components::char_iterator::rest(chars);
+    const std::string_view rest = components::char_iterator::rest_across_lines(chars);
     if (first >= 0x80 || rest.empty() || rest.data()[-1] != static_cast<char>(first)) {
         return read_raw_decoding({}, first, chars, buffer);
     }
     const std::string_view text(rest.data() - 1, rest.size() + 1);  // from first on
     std::size_t i = 0;
+    std::size_t lines = 0;
+    std::size_t line_start = 0;
     for (;;) {
         i += components::char_iterator::find_run_stop({text.data() + i, text.size() - i});
-        if (i + 1 >= text.size() || text[i] != '<') {
+        if (i + 1 >= text.size()) {
+            break;
+        }
+        if (text[i] == '\n' || text[i] == '\r') {
+            const std::size_t end = text[i] == '\r' && text[i + 1] == '\n' ? i + 1 : i;
+            if (end + 1 >= text.size()) {
+                break;
+            }
+            ++lines;
+            i = line_start = end + 1;
+            continue;
+        }
+        if (text[i] != '<') {
             break;
         }
         if (text[i + 1] == '>') {
-            components::char_iterator::skip(chars, i + 1);
+            components::char_iterator::skip_lines(chars, i + 1, lines, line_start);
             return {std::string_view(text.data(), i), true};
         }
         if (components::char_iterator::is_run_stop(text[i + 1])) {
@@ -221,7 +236,7 @@ RawRead read_raw(char32_t first, Chars& chars, TextBuffer& buffer) {
     if (i == 0) {
         return read_raw_decoding({}, first, chars, buffer);
     }
-    components::char_iterator::skip(chars, i - 1);
+    components::char_iterator::skip_lines(chars, i - 1, lines, line_start);
     const char32_t c = chars.next();
     if (c == kEndOfInput) {
         return {std::string_view(text.data(), i), false};

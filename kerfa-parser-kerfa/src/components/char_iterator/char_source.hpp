@@ -219,6 +219,39 @@ template <CharSource Chars>
     }
 }
 
+// A source whose window may also be read across line ends, which a layer counts: skip_lines
+// takes n bytes of what rest_across_lines() showed with the number of line ends among them and
+// the index where the last line begins (index 0 being the character delivered last, counted among
+// them if it was a line end). Bytes that end with a line end must be followed by a read.
+template <class T>
+concept LineWindowSource = WindowSource<T> && requires(T& source, std::size_t n) {
+    { source.rest_across_lines() } -> std::same_as<std::string_view>;
+    source.skip_lines(n, n, n);
+};
+
+// What the source shows unread, line ends included; nothing while a layer holds a character back.
+template <CharSource Chars>
+[[gnu::always_inline]] inline std::string_view rest_across_lines(const Chars& chars) {
+    if constexpr (LineWindowSource<Chars>) {
+        return chars.rest_across_lines();
+    } else {
+        return rest(chars);
+    }
+}
+
+// Consumes n bytes of what rest_across_lines() showed, as skip_lines of a LineWindowSource.
+template <CharSource Chars>
+[[gnu::always_inline]] inline void skip_lines(Chars& chars, std::size_t n, std::size_t lines,
+                                              std::size_t line_start) {
+    if constexpr (LineWindowSource<Chars>) {
+        chars.skip_lines(n, lines, line_start);
+    } else {
+        (void)lines;
+        (void)line_start;
+        skip(chars, n);
+    }
+}
+
 // The run that a source offers, or none from a source that reads character by character.
 template <CharSource Chars>
 [[gnu::always_inline]] inline std::string_view take_run(Chars& chars) {

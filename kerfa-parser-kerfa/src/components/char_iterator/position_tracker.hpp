@@ -90,6 +90,31 @@ class PositionTracker {
         position_.counters().offset += n;
     }
 
+    // The unread input, also right after a line end; none at the start.
+    [[gnu::always_inline]] std::string_view rest_across_lines() const
+        requires WindowSource<Inner> {
+        if (mark_ == Mark::Start) {
+            return {};
+        }
+        return inner_.rest();
+    }
+
+    // Takes n bytes of rest_across_lines(), lines of them line ends (with the one just delivered,
+    // if it was one) and the last line beginning at index line_start from the character just
+    // delivered (an ASCII one). The line moves at once, as the caller reads on after a line end
+    // that the bytes end with.
+    void skip_lines(std::size_t n, std::size_t lines, std::size_t line_start)
+        requires WindowSource<Inner> {
+        PositionCounters& counters = position_.counters();
+        if (lines != 0) {
+            counters.line += lines;
+            counters.line_start = counters.offset - 1 + line_start;
+            mark_ = Mark::None;
+        }
+        inner_.skip(n);
+        counters.offset += n;
+    }
+
     const SharedPosition& position() const { return position_; }
 
   private:
