@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -17,6 +18,15 @@ inline constexpr components::char_iterator::RunStops kWordStops(" \t>", true);
 inline constexpr components::char_iterator::RunStops kDoubleQuotedStops("\">", false);
 inline constexpr components::char_iterator::RunStops kSingleQuotedStops("'>", false);
 
+// Whether a word stops at byte in a way that needs nothing decoded: at a space, a tab or ">". All
+// three lie below 64, so one test of a bit tells them.
+[[gnu::always_inline]] inline bool ends_plain_word(char byte) {
+    constexpr std::uint64_t kEnds = (std::uint64_t{1} << ' ') | (std::uint64_t{1} << '\t') |
+                                    (std::uint64_t{1} << '>');
+    const auto value = static_cast<unsigned char>(byte);
+    return value < 64 && ((kEnds >> value) & 1U) != 0;
+}
+
 // A word that first (the character just read) begins and that ends in the unread input at
 // element white space or ">", with nothing in it to decode: the word as a view of the input, the
 // stop consumed. None (an empty text) otherwise.
@@ -31,7 +41,7 @@ template <components::char_iterator::CharSource Chars>
         return {};
     }
     const char stop = rest[length];
-    if (stop != ' ' && stop != '>' && stop != '\t') {
+    if (!ends_plain_word(stop)) {
         return {};
     }
     components::char_iterator::skip(chars, length + 1);
@@ -49,7 +59,7 @@ template <components::char_iterator::CharSource Chars>
         return {};
     }
     const char stop = rest[length];
-    if (stop != ' ' && stop != '>' && stop != '\t') {
+    if (!ends_plain_word(stop)) {
         return {};
     }
     components::char_iterator::skip(chars, length + 1);
