@@ -146,7 +146,7 @@ requires(Mode != DoubleTagMode::Off) class DoubleTagFilter {
             pending_ = after;
             return c;
         }
-        const DoubleTagKind tag = read_double_tag(inner_);
+        const DoubleTagKind tag = read_tag();
         if (tag == DoubleTagKind::Abandoned) {
             position_.counters().abandoned_tag_line = tag_line;
             return finish();
@@ -215,12 +215,38 @@ requires(Mode != DoubleTagMode::Off) class DoubleTagFilter {
             return true;
         }
         // A tag cut off here loses nothing that the open region would not remove anyway.
-        const DoubleTagKind tag = read_double_tag(inner_);
+        const DoubleTagKind tag = read_tag();
         if (tag == DoubleTagKind::Abandoned) {
             return false;
         }
         act(tag, tag_start);
         return true;
+    }
+
+    // A double tag after its "<<", read in place where the input shows it whole up to its ">>"
+    // with nothing but plain ASCII bytes in it (no backslash, line end or lone ">"); else
+    // character by character.
+    DoubleTagKind read_tag() {
+        if constexpr (WindowSource<Inner>) {
+            const std::string_view rest = inner_.rest();
+            DoubleTagText text;
+            for (std::size_t i = 0; i + 1 < rest.size(); ++i) {
+                const char byte = rest[i];
+                if (byte == '>') {
+                    if (rest[i + 1] != '>') {
+                        break;
+                    }
+                    inner_.skip(i + 2);
+                    return text.kind();
+                }
+                if (byte == '\\' || byte == '\n' || byte == '\r' ||
+                    static_cast<unsigned char>(byte) >= 0x80) {
+                    break;
+                }
+                text.add(static_cast<char32_t>(byte));
+            }
+        }
+        return read_double_tag(inner_);
     }
 
     void act(DoubleTagKind tag, std::size_t tag_start) {
