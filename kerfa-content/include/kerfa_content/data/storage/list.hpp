@@ -131,8 +131,7 @@ class List {
                 return list;
             }
             T* items = arena.allocate_array<T>(count);
-            std::memcpy(static_cast<void*>(items), static_cast<const void*>(from.data_ + first),
-                        count * sizeof(T));
+            copy_items(items, from.data_ + first, count);
             from.size_ = static_cast<std::uint32_t>(first);
             list.data_ = items;
             list.size_ = static_cast<std::uint32_t>(count);
@@ -330,6 +329,20 @@ class List {
     }
 
     void touch() noexcept { capacity_ |= kTouched; }
+
+    // The bytes of count (at least one) relocatable items. Runs of one or two items, as most
+    // child lists are, are copied inline, shorter than a call to memcpy.
+    static void copy_items(T* to, const T* from, std::size_t count) noexcept {
+        if (count <= 2) {
+            std::memcpy(static_cast<void*>(to), static_cast<const void*>(from), sizeof(T));
+            if (count == 2) {
+                std::memcpy(static_cast<void*>(to + 1), static_cast<const void*>(from + 1),
+                            sizeof(T));
+            }
+            return;
+        }
+        std::memcpy(static_cast<void*>(to), static_cast<const void*>(from), count * sizeof(T));
+    }
 
     void take_from(std::vector<T>& items) {
         reserve(items.size());
