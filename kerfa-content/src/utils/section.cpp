@@ -55,7 +55,11 @@ std::optional<std::string_view> lone_heading_text(const data::structure::DataLis
 
 }  // namespace
 
-void update_from_heading(data::types::Section& section) {
+void update_from_heading(data::types::Section& section, data::storage::Arena* arena) {
+    const auto name_of = [arena](std::string_view text) {
+        return arena != nullptr ? data::storage::String::in_arena(*arena, text)
+                                : data::storage::String(text);
+    };
     // Read through a const view: reaching the items for change would mark an arena list.
     const data::structure::DataList& children = section.children;
     if (children.empty()) {
@@ -75,11 +79,15 @@ void update_from_heading(data::types::Section& section) {
         if (trimmed.empty()) {
             section.name = std::nullopt;
         } else {
-            section.name = data::storage::String(trimmed);
+            section.name = name_of(trimmed);
         }
         return;
     }
-    section.name = normalize_name(first_line_text(section));
+    if (const auto name = normalize_name(first_line_text(section))) {
+        section.name = name_of(*name);
+    } else {
+        section.name = std::nullopt;
+    }
 }
 
 }  // namespace kerfa_content::utils

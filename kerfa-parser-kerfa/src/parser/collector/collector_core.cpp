@@ -302,7 +302,7 @@ void CollectorCore::complete_section() {
     if (section == nullptr) {
         broken("complete_section", "the bottom container is not a section");
     }
-    kerfa_content::utils::update_from_heading(*section);
+    kerfa_content::utils::update_from_heading(*section, arena_);
     section->metadata = std::move(pending_metadata_);
     pending_metadata_.reset();
     if (each_ != nullptr) {
