@@ -105,7 +105,7 @@ void CollectorCore::close_children(ContainerInFlight& closed) {
     auto* block = std::get_if<kerfa_content::data::storage::Box<Block>>(&closed.container);
     DataList& children = block != nullptr ? (*block)->children : closed.container.children();
     if (arena_ != nullptr && children.empty()) {
-        children = DataList::take_into_arena(*arena_, scratch_, closed.first_child);
+        children.assign_taken_into_arena(*arena_, scratch_, closed.first_child);
         if (closed.holds_heap_items) {
             (void)children.data();  // reached for change: its items are destroyed with it
         }
@@ -281,6 +281,16 @@ void CollectorCore::complete_current_container() {
     // Closed where it stands, so that only the block's box moves, into a container made in its
     // place among its parent's children.
     ContainerInFlight& closed = stack_.back();
+    auto* box = std::get_if<kerfa_content::data::storage::Box<Block>>(&closed.container);
+    // The common close: a block of the parse whose children are all on the scratch list, with
+    // none of the rare cases' steps and no call.
+    if (box != nullptr && arena_ != nullptr && closed.open_properties == 0 &&
+        !closed.holds_heap_items && (*box)->children.empty()) [[likely]] {
+        (*box)->children.assign_taken_into_arena(*arena_, scratch_, closed.first_child);
+        scratch_.emplace_back(std::in_place_type<Container>, std::move(*box));
+        stack_.pop_back();
+        return;
+    }
     close_children(closed);
     if (auto* block = std::get_if<kerfa_content::data::storage::Box<Block>>(&closed.container)) {
         scratch_.emplace_back(std::in_place_type<Container>, std::move(*block));

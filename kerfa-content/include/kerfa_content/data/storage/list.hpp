@@ -114,34 +114,27 @@ class List {
     // The items of `from` from `first` on, moved into an exact array in the arena; `from` keeps
     // the ones before. Relocatable items move as bytes, neither moved nor destroyed one by one.
     static List take_into_arena(Arena& arena, List& from, std::size_t first) {
-        const std::size_t count = from.size_ - first;
         if constexpr (is_relocatable_v<T>) {
             List list;
-            if (count == 0) {
-                return list;
-            }
-            if (first == 0 && (from.capacity_ & kArena) == 0 && count * sizeof(T) >= kAdoptBytes) {
-                // All of a large heap list: the arena takes its array as it is, without a copy.
-                arena.adopt(from.data_, from.capacity() * sizeof(T));
-                list.data_ = std::exchange(from.data_, nullptr);
-                list.size_ = static_cast<std::uint32_t>(count);
-                list.capacity_ = static_cast<std::uint32_t>(count) | kArena;
-                from.size_ = 0;
-                from.capacity_ = 0;
-                return list;
-            }
-            T* items = arena.allocate_array<T>(count);
-            copy_items(items, from.data_ + first, count);
-            from.size_ = static_cast<std::uint32_t>(first);
-            list.data_ = items;
-            list.size_ = static_cast<std::uint32_t>(count);
-            list.capacity_ = static_cast<std::uint32_t>(count) | kArena;
+            list.take_run(arena, from, first);
             return list;
         } else {
-            List list = in_arena(arena, from.data() + first, count);
+            List list = in_arena(arena, from.data() + first, from.size_ - first);
             from.resize(first);
             return list;
         }
+    }
+
+    // The same, the items replacing this list's. A list that owns no array, as the empty child
+    // list of an open block, takes them in place: no list is made, moved and dropped between.
+    void assign_taken_into_arena(Arena& arena, List& from, std::size_t first) {
+        if constexpr (is_relocatable_v<T>) {
+            if (data_ == nullptr) {
+                take_run(arena, from, first);
+                return;
+            }
+        }
+        *this = take_into_arena(arena, from, first);
     }
 
     // The items moved into a heap array of exactly their number; this list keeps its room,
@@ -329,6 +322,32 @@ class List {
     }
 
     void touch() noexcept { capacity_ |= kTouched; }
+
+    // take_into_arena of relocatable items, into this list, which owns no array.
+    void take_run(Arena& arena, List& from, std::size_t first) {
+        const std::size_t count = from.size_ - first;
+        if (count == 0) {
+            size_ = 0;
+            capacity_ = 0;
+            return;
+        }
+        if (first == 0 && (from.capacity_ & kArena) == 0 && count * sizeof(T) >= kAdoptBytes) {
+            // All of a large heap list: the arena takes its array as it is, without a copy.
+            arena.adopt(from.data_, from.capacity() * sizeof(T));
+            data_ = std::exchange(from.data_, nullptr);
+            size_ = static_cast<std::uint32_t>(count);
+            capacity_ = static_cast<std::uint32_t>(count) | kArena;
+            from.size_ = 0;
+            from.capacity_ = 0;
+            return;
+        }
+        T* items = arena.allocate_array<T>(count);
+        copy_items(items, from.data_ + first, count);
+        from.size_ = static_cast<std::uint32_t>(first);
+        data_ = items;
+        size_ = static_cast<std::uint32_t>(count);
+        capacity_ = static_cast<std::uint32_t>(count) | kArena;
+    }
 
     // The bytes of count (at least one) relocatable items. Runs of one or two items, as most
     // child lists are, are copied inline, shorter than a call to memcpy.
