@@ -204,16 +204,10 @@ class List {
 
     template <class... Args>
     T& emplace_back(Args&&... args) {
-        if (size_ == capacity() || (capacity_ & kArena) != 0) {
-            // The new item is made first: its arguments may be items of this list.
-            const std::size_t room = std::max<std::size_t>(4, 2 * static_cast<std::size_t>(size_));
-            check_size(room);
-            T* items = allocate(room);
-            ::new (static_cast<void*>(items + size_)) T(std::forward<Args>(args)...);
-            move_to(items, room);
-        } else {
-            ::new (static_cast<void*>(data_ + size_)) T(std::forward<Args>(args)...);
+        if (size_ == capacity() || (capacity_ & kArena) != 0) [[unlikely]] {
+            return grow_and_emplace_back(std::forward<Args>(args)...);
         }
+        ::new (static_cast<void*>(data_ + size_)) T(std::forward<Args>(args)...);
         ++size_;
         return data_[size_ - 1];
     }
@@ -322,6 +316,20 @@ class List {
     }
 
     void touch() noexcept { capacity_ |= kTouched; }
+
+    // emplace_back into a heap array of twice the room. Out of line: inlined, it would have every
+    // caller save registers for it, on every call, for a step taken once in a while.
+    template <class... Args>
+    [[gnu::noinline]] T& grow_and_emplace_back(Args&&... args) {
+        // The new item is made first: its arguments may be items of this list.
+        const std::size_t room = std::max<std::size_t>(4, 2 * static_cast<std::size_t>(size_));
+        check_size(room);
+        T* items = allocate(room);
+        ::new (static_cast<void*>(items + size_)) T(std::forward<Args>(args)...);
+        move_to(items, room);
+        ++size_;
+        return data_[size_ - 1];
+    }
 
     // take_into_arena of relocatable items, into this list, which owns no array.
     void take_run(Arena& arena, List& from, std::size_t first) {
