@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "char_chain_drain.hpp"
 
@@ -38,6 +39,25 @@ std::string without_spans(std::string_view input, const std::vector<PrivateSpan>
     return kept;
 }
 
+// The line and line start the position stands on once the chain is read to its end: the templated
+// chain takes stretches of lines in place, the boxed one reads them a character at a time.
+std::pair<std::size_t, std::size_t> last_line(std::string_view input, DoubleTagMode mode,
+                                              bool boxed) {
+    components::char_iterator::SharedPosition position;
+    components::char_iterator::SharedSpans spans;
+    if (boxed) {
+        components::char_iterator::make_char_chain(
+            shared::components::char_iterator::StrCharIterator::boxed(input), mode, position,
+            spans)
+            ->to_string();
+    } else {
+        components::char_iterator::visit_char_chain(
+            components::char_iterator::StrCharSource(input), mode, position, spans,
+            [](auto& chain) { return drain_chars(chain); });
+    }
+    return {position.line(), position.line_start()};
+}
+
 TEST(CharFilterPropertyTest, SeededRandomTextsKeepTheChainInvariants) {
     std::mt19937 random(20240611);
     for (int round = 0; round < 4000; ++round) {
@@ -49,6 +69,7 @@ TEST(CharFilterPropertyTest, SeededRandomTextsKeepTheChainInvariants) {
             const Drained drained = drain(input, mode);
             ASSERT_EQ(drained.offset, input.size());
             ASSERT_EQ(drained, drain_boxed(input, mode));
+            ASSERT_EQ(last_line(input, mode, false), last_line(input, mode, true));
             if (mode != DoubleTagMode::RemovePrivate) {
                 ASSERT_TRUE(drained.spans.empty());
             }

@@ -88,6 +88,9 @@ const std::vector<FilterCase>& filter_cases() {
          {{2, 14}},
          {}},
         {DoubleTagMode::RemovePrivate, "a\r\n<<p>>\r\n<<>>\r\nb", "a\r\n\r\nb", {{3, 14}}, {}},
+        // Line ends inside a region still count, after "<" or a backslash too.
+        {DoubleTagMode::RemovePrivate, "<<p>>a\nb<\nc\\\r\nd<<>>e\n<<", "e\n", {{0, 19}}, 5},
+        {DoubleTagMode::RemoveAll, "<<x>>\r\r\n<\r<<>>\n\n<<", "\n\n", {}, 6},
         // An unclosed region is recorded up to the end, once.
         {DoubleTagMode::RemovePrivate, "<<p>>a<<", "", {{0, 8}}, {}},
         {DoubleTagMode::RemovePrivate, "<<p>>a<<x>>b", "", {{0, 12}}, {}},

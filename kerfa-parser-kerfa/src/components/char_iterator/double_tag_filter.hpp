@@ -189,8 +189,12 @@ requires(Mode != DoubleTagMode::Off) class DoubleTagFilter {
 
     // Reads one step inside a removed region, delivering nothing; false at the end of input. The
     // plain bytes before the step go at once.
-    bool skip_in_region() {
-        if constexpr (RunSource<Inner>) {
+    [[gnu::always_inline]] bool skip_in_region() {
+        if constexpr (LineWindowSource<Inner>) {
+            if (skip_region_body()) {
+                return read_region_tag(position_.counters().offset - 2);
+            }
+        } else if constexpr (RunSource<Inner>) {
             inner_.take_run();
         }
         const char32_t c = inner_.next();
@@ -214,6 +218,11 @@ requires(Mode != DoubleTagMode::Off) class DoubleTagFilter {
         if (after != U'<') {
             return true;
         }
+        return read_region_tag(tag_start);
+    }
+
+    // The tag after a "<<" read inside a removed region; false at the end of input.
+    bool read_region_tag(std::size_t tag_start) {
         // A tag cut off here loses nothing that the open region would not remove anyway.
         const DoubleTagKind tag = read_tag();
         if (tag == DoubleTagKind::Abandoned) {
@@ -221,6 +230,49 @@ requires(Mode != DoubleTagMode::Off) class DoubleTagFilter {
         }
         act(tag, tag_start);
         return true;
+    }
+
+    // Takes in place what skip_in_region would read step by step up to the next "<<" that may
+    // begin a tag: true when that "<<" was taken too. Line ends are counted on the way; one is
+    // taken only with a byte after it, and a carriage return with its line feed, so that the
+    // tracker moves to the next line as a read there would. Right after a line end the window is
+    // empty and the steps go on one by one.
+    bool skip_region_body() requires LineWindowSource<Inner> {
+        const std::string_view text = inner_.rest();
+        std::size_t i = 0;
+        std::size_t lines = 0;
+        std::size_t line_start = 0;  // counted from the character delivered last, as skip_lines
+        bool tag = false;
+        for (;;) {
+            i += find_run_stop({text.data() + i, text.size() - i});
+            if (i + 1 >= text.size()) {
+                break;
+            }
+            const char byte = text[i];
+            const char after = text[i + 1];
+            if (byte == '\n' || byte == '\r') {
+                const std::size_t end = byte == '\r' && after == '\n' ? i + 1 : i;
+                if (end + 1 >= text.size()) {
+                    break;
+                }
+                ++lines;
+                i = end + 1;
+                line_start = i + 1;
+                continue;
+            }
+            if (byte == '<' && after == '<') {
+                i += 2;
+                tag = true;
+                break;
+            }
+            // A backslash or a "<" takes the character after it along, except a line end, which
+            // is counted in its turn; after "<" a backslash escapes nothing.
+            i += after == '\n' || after == '\r' ? 1 : 2;
+        }
+        if (i != 0) {
+            inner_.skip_lines(i, lines, line_start);
+        }
+        return tag;
     }
 
     // A double tag after its "<<", read in place where the input shows it whole up to its ">>"
