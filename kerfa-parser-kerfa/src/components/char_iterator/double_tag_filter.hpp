@@ -281,6 +281,15 @@ requires(Mode != DoubleTagMode::Off) class DoubleTagFilter {
     DoubleTagKind read_tag() {
         if constexpr (WindowSource<Inner>) {
             const std::string_view rest = inner_.rest();
+            // The closing tag and the short private one, by far the commonest, told at once.
+            if (rest.starts_with(">>")) {
+                inner_.skip(2);
+                return DoubleTagKind::Closing;
+            }
+            if (rest.starts_with("p>>")) {
+                inner_.skip(3);
+                return DoubleTagKind::Private;
+            }
             DoubleTagText text;
             for (std::size_t i = 0; i + 1 < rest.size(); ++i) {
                 const char byte = rest[i];
