@@ -30,9 +30,9 @@ requires(Mode != DoubleTagMode::Off) class DoubleTagFilter {
             if (goes_alone(c)) {
                 return c;
             }
-            return after_special(c);
+            return next_slow(c);
         }
-        return next_slow();
+        return next_slow(kNothing);
     }
 
     // A run of plain bytes: none while a character is held or a region is being removed.
@@ -90,30 +90,30 @@ requires(Mode != DoubleTagMode::Off) class DoubleTagFilter {
         }
     }
 
-    [[gnu::noinline]] char32_t after_special(char32_t c) {
-        const char32_t delivered = special(c);
-        return delivered != kNothing ? delivered : next_slow();
-    }
-
-    // next() in full, for any state of the filter.
-    [[gnu::noinline]] char32_t next_slow() {
+    // next() in full, for any state of the filter: c is the character just read that does not go
+    // alone, or kNothing to start from what the filter holds. Reading on after a tag stays in this
+    // one call.
+    [[gnu::noinline]] char32_t next_slow(char32_t c) {
         for (;;) {
-            if (pending_ != kNothing) {
-                if (!in_region()) {
-                    return take_held();
+            if (c == kNothing) {
+                if (pending_ != kNothing) {
+                    if (!in_region()) {
+                        return take_held();
+                    }
+                    if (!skip_in_region()) {
+                        return finish();
+                    }
+                    continue;
                 }
-                if (!skip_in_region()) {
-                    return finish();
+                c = inner_.next();
+                if (goes_alone(c)) {
+                    return c;
                 }
-                continue;
-            }
-            const char32_t c = inner_.next();
-            if (goes_alone(c)) {
-                return c;
             }
             if (const char32_t delivered = special(c); delivered != kNothing) {
                 return delivered;
             }
+            c = kNothing;
         }
     }
 
