@@ -1,7 +1,9 @@
 #include "kerfa_content/utils/block.hpp"
 
 #include <charconv>
+#include <optional>
 #include <string_view>
+#include <system_error>
 
 #include "shared/utils/lowercase.hpp"
 #include "shared/utils/strings.hpp"
@@ -12,12 +14,23 @@ namespace kerfa_content::utils {
 
 namespace {
 
-std::int64_t parse_integer(std::string_view text) {
-    if (!text.empty() && text.front() == '+') {
-        text.remove_prefix(1);
+// The value of a whole integer with an optional sign, read in one pass: the digits checked and
+// converted together, and a value out of range is none.
+std::optional<std::int64_t> integer_of(std::string_view text) {
+    std::string_view number = text;
+    if (!number.empty() && number.front() == '+') {
+        number.remove_prefix(1);
+        // from_chars takes a '-' but must not see one after the '+'.
+        if (number.empty() || number.front() < '0' || number.front() > '9') {
+            return std::nullopt;
+        }
     }
     std::int64_t value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
+    const char* const end = number.data() + number.size();
+    const auto [stop, error] = std::from_chars(number.data(), end, value);
+    if (error != std::errc{} || stop != end) {
+        return std::nullopt;
+    }
     return value;
 }
 
@@ -51,8 +64,8 @@ std::int64_t start_from_text(std::string_view written) {
     if (text.empty()) {
         return 1;
     }
-    if (shared::utils::is_integer(text)) {
-        return parse_integer(text);
+    if (const std::optional<std::int64_t> integer = integer_of(text)) {
+        return *integer;
     }
     if (shared::utils::is_alphabets_only(text)) {
         return letter_number(shared::utils::to_lowercase(text), 26, U'a' - 1);
