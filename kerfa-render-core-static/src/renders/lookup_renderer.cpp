@@ -20,8 +20,11 @@ class LookupRenderer::Stream final : public kerfa_content::modules::renderer::Se
     void add(kerfa_content::data::types::HandedSection section) override {
         if (pending_) {
             write(*pending_, true);
+            // Dropped, then the new one made in its place: an assignment would move the old
+            // section out first and the new one in field by field.
+            pending_.reset();
         }
-        pending_ = std::move(section);
+        pending_.emplace(std::move(section));
     }
 
     std::string* settled() override { return &out_; }
