@@ -143,6 +143,10 @@ TEST(BulletStart, StartNumberFromTheSecondAttribute) {
     const std::vector<Case> texts{
         {"+7", 7},
         {"-3", -3},
+        {"+-3", 1},  // one sign only
+        {"+", 1},
+        {"-", 1},
+        {"3-", 1},
         {" 12 ", 12},
         {"\u00A012\u3000", 12},
         {"", 1},
