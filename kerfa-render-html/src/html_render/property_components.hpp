@@ -5,7 +5,6 @@
 
 #include "kerfa_content/data/attributes/document_link.hpp"
 #include "kerfa_render_core_static/modules/components.hpp"
-#include "shared/utils/append.hpp"
 
 // Property components of the HTML page that are more than a template: links.
 namespace kerfa_render_html::html_render {
@@ -17,7 +16,8 @@ class RenderAnchor : public kerfa_render_core_static::modules::RenderProperty {
     RenderAnchor() { end_is("</a>"); }
     void end(const kerfa_render_core_static::modules::PropertyElement&,
              std::string& out) const final {
-        shared::utils::append_bytes(out, "</a>");
+        // The walk appends the fixed end itself; this serves other callers.
+        out += "</a>";
     }
     bool uses_content() const final { return true; }
 };

@@ -22,6 +22,9 @@ inline const char* next_special(const char* start, const char* at, const char* e
     }
 }
 
+// The longest of the entities below.
+constexpr std::size_t kLongestEntity = 6;
+
 std::string_view entity(char c) {
     switch (c) {
         case '&':
@@ -45,7 +48,7 @@ template <bool Quotes>
     const char* run = start;
     while (at != end) {
         append_bytes(out, std::string_view(run, static_cast<std::size_t>(at - run)));
-        append_bytes(out, entity(*at));
+        append_bytes<kLongestEntity>(out, entity(*at));
         run = at + 1;
         at = next_special<Quotes>(start, run, end);
     }

@@ -28,12 +28,15 @@ template <std::size_t Word>
     std::memcpy(to + count - Word, tail, Word);
 }
 
-// Copies count <= 32 bytes (none is fine) as two overlapping words of the largest size that fits,
-// without the call that memcpy of an unknown count costs.
+// Copies count <= Max <= 32 bytes (none is fine) as two overlapping words of the largest size that
+// fits, without the call that memcpy of an unknown count costs. Max leaves out the words that
+// cannot fit, so that the compiler sees no copy wider than the places it reads and writes.
+template <std::size_t Max = 32>
 [[gnu::always_inline]] inline void copy_short(char* to, const char* from, std::size_t count) {
-    if (count >= 16) {
+    static_assert(Max <= 32);
+    if (Max >= 16 && count >= 16) {
         copy_ends<16>(to, from, count);
-    } else if (count >= 8) {
+    } else if (Max >= 8 && count >= 8) {
         copy_ends<8>(to, from, count);
     } else if (count >= 4) {
         copy_ends<4>(to, from, count);
@@ -48,16 +51,18 @@ template <std::size_t Word>
 // tag of a template) are a few bytes long, where std::string::append costs more in its call to
 // memcpy than in the copy: up to 32 bytes are copied here as two overlapping words instead, when
 // `out` has the room. Inline, as the call would cost as much.
+// Max, when given, bounds the texts' length, as for texts from a table of short ones.
+template <std::size_t Max = 32>
 [[gnu::always_inline]] inline void append_bytes(std::string& out, std::string_view text) {
     const std::size_t size = out.size();
     const std::size_t count = text.size();
     // Written as resize_and_overwrite tests it, so that its growing path is known not taken.
-    if (count > 32 || size + count > out.capacity()) {
+    if (count > Max || size + count > out.capacity()) {
         append_long(out, text);
         return;
     }
     out.resize_and_overwrite(size + count, [&](char* data, std::size_t total) {
-        copy_short(data + size, text.data(), count);
+        copy_short<Max>(data + size, text.data(), count);
         return total;
     });
 }

@@ -190,7 +190,7 @@ class String {
     void clear() noexcept { std::memset(bytes_, 0, sizeof bytes_); }
     void assign_near(std::string_view text) noexcept {
         clear();
-        shared::utils::copy_short(bytes_, text.data(), text.size());
+        shared::utils::copy_short<kInPlace>(bytes_, text.data(), text.size());
         bytes_[kLast] = static_cast<char>(text.size());
     }
     void assign_far(const char* pointer, std::size_t length, std::uint8_t tag) noexcept {
