@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "components/char_iterator/char_source.hpp"
@@ -52,6 +53,22 @@ inline bool is_plain_escape(char byte) {
     return static_cast<unsigned char>(byte) < 0x80 && byte != '\n' && byte != '\r';
 }
 
+// Takes c, the character after the text so far, into the text, an escape decoded; what the
+// reader gives back when c ends the text instead: a line end, "<" or the end of input.
+template <components::char_iterator::CharSource Chars>
+[[gnu::always_inline]] inline std::optional<ReadResult> take_character(TextBuilder& text,
+                                                                       char32_t c, Chars& chars) {
+    if (c == kEndOfInput || is_line_end(c) || c == U'<') {
+        return ReadResult{text.take(), c};
+    }
+    if (c != U'\\') {
+        text.add(c);
+    } else if (!append_escape(text, chars)) {
+        return ReadResult{text.take(), kEndOfInput};
+    }
+    return std::nullopt;
+}
+
 // Extends text by what follows up to a line end or "<" (not consumed) or the end of input;
 // escaped line ends belong to the text. Plain runs and plain escapes are taken in place, the rest
 // character by character.
@@ -81,16 +98,8 @@ ReadResult continue_text(TextBuilder& text, Chars& chars) {
             text.add(escaped(static_cast<char32_t>(after)));
             components::char_iterator::skip(chars, length + 2);
         }
-        const char32_t c = chars.next();
-        if (c == kEndOfInput || is_line_end(c) || c == U'<') {
-            return {text.take(), c};
-        }
-        if (c == U'\\') {
-            if (!append_escape(text, chars)) {
-                return {text.take(), kEndOfInput};
-            }
-        } else {
-            text.add(c);
+        if (const std::optional<ReadResult> end = take_character(text, chars.next(), chars)) {
+            return *end;
         }
     }
 }
@@ -101,15 +110,8 @@ template <components::char_iterator::CharSource Chars>
 ReadResult read_text_decoding(std::string_view start, char32_t first, Chars& chars,
                               TextBuffer& buffer) {
     TextBuilder text(buffer, start);
-    if (first == kEndOfInput || is_line_end(first) || first == U'<') {
-        return {text.take(), first};
-    }
-    if (first == U'\\') {
-        if (!append_escape(text, chars)) {
-            return {text.take(), kEndOfInput};
-        }
-    } else {
-        text.add(first);
+    if (const std::optional<ReadResult> end = take_character(text, first, chars)) {
+        return *end;
     }
     return continue_text(text, chars);
 }
