@@ -47,13 +47,12 @@ std::pair<std::size_t, std::size_t> last_line(std::string_view input, DoubleTagM
     components::char_iterator::SharedSpans spans;
     if (boxed) {
         components::char_iterator::make_char_chain(
-            shared::components::char_iterator::StrCharIterator::boxed(input), mode, position,
-            spans)
+            shared::components::char_iterator::StrCharIterator::boxed(input), mode, position, spans)
             ->to_string();
     } else {
-        components::char_iterator::visit_char_chain(
-            components::char_iterator::StrCharSource(input), mode, position, spans,
-            [](auto& chain) { return drain_chars(chain); });
+        components::char_iterator::visit_char_chain(components::char_iterator::StrCharSource(input),
+                                                    mode, position, spans,
+                                                    [](auto& chain) { return drain_chars(chain); });
     }
     return {position.line(), position.line_start()};
 }

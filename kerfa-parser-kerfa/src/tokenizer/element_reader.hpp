@@ -21,8 +21,8 @@ inline constexpr components::char_iterator::RunStops kSingleQuotedStops("'>", fa
 // Whether a word stops at byte in a way that needs nothing decoded: at a space, a tab or ">". All
 // three lie below 64, so one test of a bit tells them.
 [[gnu::always_inline]] inline bool ends_plain_word(char byte) {
-    constexpr std::uint64_t kEnds = (std::uint64_t{1} << ' ') | (std::uint64_t{1} << '\t') |
-                                    (std::uint64_t{1} << '>');
+    constexpr std::uint64_t kEnds =
+        (std::uint64_t{1} << ' ') | (std::uint64_t{1} << '\t') | (std::uint64_t{1} << '>');
     const auto value = static_cast<unsigned char>(byte);
     return value < 64 && ((kEnds >> value) & 1U) != 0;
 }

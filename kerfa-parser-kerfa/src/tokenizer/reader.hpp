@@ -143,8 +143,7 @@ template <components::char_iterator::CharSource Chars>
             components::char_iterator::skip(chars, length + 1);
             return {plain, U'<'};
         }
-        if (length + 1 < rest.size() && rest[length] == '\\' &&
-            is_plain_escape(rest[length + 1])) {
+        if (length + 1 < rest.size() && rest[length] == '\\' && is_plain_escape(rest[length + 1])) {
             return read_text_escaped(plain, chars, buffer);
         }
         components::char_iterator::skip(chars, length);

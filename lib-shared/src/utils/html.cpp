@@ -92,7 +92,8 @@ template <bool Quotes>
                 }
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(to + at), chunk);
             }
-            const __m128i tail = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + count - 16));
+            const __m128i tail =
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + count - 16));
             if (special_mask<Quotes>(tail) != 0) {
                 plain = false;
                 return size;

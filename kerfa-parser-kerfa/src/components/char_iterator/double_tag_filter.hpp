@@ -60,16 +60,16 @@ requires(Mode != DoubleTagMode::Off) class DoubleTagFilter {
 
     [[gnu::always_inline]] void skip(std::size_t n) requires WindowSource<Inner> { inner_.skip(n); }
 
-    [[gnu::always_inline]] std::string_view rest_across_lines() const
-        requires LineWindowSource<Inner> {
+    [[gnu::always_inline]] std::string_view rest_across_lines() const requires
+        LineWindowSource<Inner> {
         if (!may_run()) {
             return {};
         }
         return inner_.rest_across_lines();
     }
 
-    void skip_lines(std::size_t n, std::size_t lines, std::size_t line_start)
-        requires LineWindowSource<Inner> {
+    void skip_lines(std::size_t n, std::size_t lines,
+                    std::size_t line_start) requires LineWindowSource<Inner> {
         inner_.skip_lines(n, lines, line_start);
     }
 

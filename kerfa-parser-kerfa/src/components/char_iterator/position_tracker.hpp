@@ -91,8 +91,7 @@ class PositionTracker {
     }
 
     // The unread input, also right after a line end; none at the start.
-    [[gnu::always_inline]] std::string_view rest_across_lines() const
-        requires WindowSource<Inner> {
+    [[gnu::always_inline]] std::string_view rest_across_lines() const requires WindowSource<Inner> {
         if (mark_ == Mark::Start) {
             return {};
         }
@@ -103,8 +102,8 @@ class PositionTracker {
     // if it was one) and the last line beginning at index line_start from the character just
     // delivered (an ASCII one). The line moves at once, as the caller reads on after a line end
     // that the bytes end with.
-    void skip_lines(std::size_t n, std::size_t lines, std::size_t line_start)
-        requires WindowSource<Inner> {
+    void skip_lines(std::size_t n, std::size_t lines,
+                    std::size_t line_start) requires WindowSource<Inner> {
         PositionCounters& counters = position_.counters();
         if (lines != 0) {
             counters.line += lines;
