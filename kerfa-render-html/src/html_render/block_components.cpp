@@ -97,10 +97,6 @@ void RenderActualIndent::start(const modules::Block& block, std::string& out) co
     shared::utils::append_bytes(out, "em;\">");
 }
 
-void RenderActualIndent::end(const modules::Block&, std::string& out) const {
-    shared::utils::append_bytes(out, "</div>");
-}
-
 void RenderTableOpening::start(const modules::Block& block, std::string& out) const {
     shared::utils::append_bytes(out, tags().opening);
     if (!block.attributes) {

@@ -33,8 +33,6 @@ class RenderActualIndent final : public kerfa_render_core_static::modules::Rende
     std::string debug_text() const override { return "RenderActualIndent"; }
     void start(const kerfa_render_core_static::modules::Block& block,
                std::string& out) const override;
-    void end(const kerfa_render_core_static::modules::Block& block,
-             std::string& out) const override;
 };
 
 // A block component written with fixed tags (Tags holds them and the type's name, its debug
@@ -106,17 +104,6 @@ class RenderTableCell final : public kerfa_render_core_static::modules::RenderBl
         end_is(Tags::kEnd);
     }
     std::string debug_text() const override { return std::string(Tags::kTypeName); }
-    void start(const kerfa_render_core_static::modules::Block& block,
-               std::string& out) const override {
-        if (block.children.empty()) {
-            shared::utils::append_bytes(out, Tags::kStartEmpty);
-        } else {
-            shared::utils::append_bytes(out, Tags::kStart);
-        }
-    }
-    void end(const kerfa_render_core_static::modules::Block&, std::string& out) const override {
-        shared::utils::append_bytes(out, Tags::kEnd);
-    }
 };
 
 // "<tr>", or "<tr><td>\n</td>" without children ... "</tr>".

@@ -14,11 +14,6 @@ namespace kerfa_render_html::html_render {
 class RenderAnchor : public kerfa_render_core_static::modules::RenderProperty {
   public:
     RenderAnchor() { end_is("</a>"); }
-    void end(const kerfa_render_core_static::modules::PropertyElement&,
-             std::string& out) const final {
-        // The walk appends the fixed end itself; this serves other callers.
-        out += "</a>";
-    }
     bool uses_content() const final { return true; }
 };
 

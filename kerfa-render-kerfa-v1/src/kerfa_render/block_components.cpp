@@ -19,10 +19,6 @@ void RenderActualBlock::start(const Block& block, std::string& out) const {
     out += '>';
 }
 
-void RenderActualBlock::end(const Block&, std::string& out) const {
-    out += "<>";
-}
-
 void RenderActualBulletEntry::between_start(const Block&, std::string& out) const {
     out += '\n';
 }
@@ -35,10 +31,6 @@ void RenderActualIndent::start(const Block& block, std::string& out) const {
         out += '1';
     }
     out += '>';
-}
-
-void RenderActualIndent::end(const Block&, std::string& out) const {
-    out += "<>";
 }
 
 void RenderActualTableRow::between_end(const Block&, std::string& out) const {

@@ -20,7 +20,6 @@ class RenderActualBlock final : public RenderBlock {
 
     std::string debug_text() const override;
     void start(const Block& block, std::string& out) const override;
-    void end(const Block& block, std::string& out) const override;
 
   private:
     std::string name_;
@@ -34,8 +33,6 @@ class RenderActualBulletEntry final : public RenderBlock {
         end_is("");
     }
     std::string debug_text() const override { return "RenderActualBulletEntry"; }
-    void start(const Block&, std::string&) const override {}
-    void end(const Block&, std::string&) const override {}
     void between_start(const Block& block, std::string& out) const override;
 };
 
@@ -48,7 +45,6 @@ class RenderActualIndent final : public RenderBlock {
     }
     std::string debug_text() const override { return "RenderActualIndent"; }
     void start(const Block& block, std::string& out) const override;
-    void end(const Block& block, std::string& out) const override;
 };
 
 // A line feed after every row that is not the last item of its list; so are the heading part of
@@ -62,8 +58,6 @@ class RenderActualTableRow final : public RenderBlock {
     }
 
     std::string debug_text() const override { return type_name_; }
-    void start(const Block&, std::string&) const override {}
-    void end(const Block&, std::string&) const override {}
     void between_end(const Block& block, std::string& out) const override;
 
   private:

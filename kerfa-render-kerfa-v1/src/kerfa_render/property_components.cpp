@@ -39,10 +39,6 @@ void RenderActualProperty::start_with_content(const PropertyElement& element, st
     start(element, out);
 }
 
-void RenderActualProperty::end(const PropertyElement&, std::string& out) const {
-    out += "<>";
-}
-
 void RenderActualDocLink::append_doc_link(const DocumentLink& link, std::string& out) {
     out += " \"";
     if (link.document) {

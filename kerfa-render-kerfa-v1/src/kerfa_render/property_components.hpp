@@ -29,7 +29,6 @@ class RenderActualProperty final : public RenderProperty {
     void start(const PropertyElement& element, std::string& out) const override;
     void start_with_content(const PropertyElement& element, std::string_view content,
                             std::string& out) const override;
-    void end(const PropertyElement& element, std::string& out) const override;
     bool uses_content() const override { return false; }
 
   private:

@@ -108,10 +108,6 @@ void RenderActualBlock::start(const Block& block, std::string& out) const {
     element_start(name_, block, form_, out);
 }
 
-void RenderActualBlock::end(const Block&, std::string& out) const {
-    out += "<>";
-}
-
 void RenderActualBulletEntry::between_start(const Block&, std::string& out) const {
     out += '\n';
 }

@@ -23,7 +23,6 @@ class RenderActualBlock final : public RenderBlock {
 
     std::string debug_text() const override;
     void start(const Block& block, std::string& out) const override;
-    void end(const Block& block, std::string& out) const override;
 
     const std::string& name() const { return name_; }
 
@@ -41,8 +40,6 @@ class RenderActualBulletEntry final : public RenderBlock {
         end_is("");
     }
     std::string debug_text() const override { return "RenderActualBulletEntry"; }
-    void start(const Block&, std::string&) const override {}
-    void end(const Block&, std::string&) const override {}
     void between_start(const Block& block, std::string& out) const override;
 };
 

@@ -26,7 +26,6 @@ class RenderActualProperty final : public kerfa_render_core_static::modules::Ren
     void start(const PropertyElement& element, std::string& out) const override;
     void start_with_content(const PropertyElement& element, std::string_view content,
                             std::string& out) const override;
-    void end(const PropertyElement& element, std::string& out) const override;
     bool uses_content() const override { return false; }
 
     const std::string& name() const { return name_; }

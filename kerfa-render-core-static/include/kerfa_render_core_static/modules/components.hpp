@@ -30,12 +30,25 @@ struct LinePlace {
     bool in_span = false;
 };
 
+// Appends a component's declared fixed text, when it has one.
+inline void append_fixed(const shared::utils::FixedText* text, std::string& out) {
+    if (text != nullptr) {
+        text->append_to(out);
+    }
+}
+
 class RenderBlock {
   public:
     virtual ~RenderBlock() = default;
     virtual std::string debug_text() const = 0;
-    virtual void start(const Block& block, std::string& out) const = 0;
-    virtual void end(const Block& block, std::string& out) const = 0;
+    // A component that declares its start or end fixed (below) writes no other: these write the
+    // declared text, and the others override them.
+    virtual void start(const Block& block, std::string& out) const {
+        append_fixed(fixed_start(!block.children.empty()), out);
+    }
+    virtual void end(const Block& /*block*/, std::string& out) const {
+        append_fixed(fixed_end(), out);
+    }
     // Before a block that has an item before it, and after one that has an item after it, in
     // its list; nothing unless a component writes a separator.
     virtual void between_start(const Block& /*block*/, std::string& /*out*/) const {}
@@ -62,7 +75,8 @@ class RenderBlock {
 
   protected:
     void without_separators() { writes_separators_ = false; }
-    // A text too long for a FixedText stays with the call.
+    // A text too long for a FixedText stays with the call: a component that may declare one
+    // overrides start or end.
     void start_is(std::string_view text) { start_is(text, text); }
     void start_is(std::string_view with_children, std::string_view without_children) {
         start_text_ = shared::utils::FixedText::of(with_children);
@@ -88,7 +102,10 @@ class RenderProperty {
     virtual void start(const PropertyElement& element, std::string& out) const = 0;
     virtual void start_with_content(const PropertyElement& element, std::string_view content,
                                     std::string& out) const = 0;
-    virtual void end(const PropertyElement& element, std::string& out) const = 0;
+    // The declared fixed end (below), unless a component overrides it.
+    virtual void end(const PropertyElement& /*element*/, std::string& out) const {
+        append_fixed(fixed_end(), out);
+    }
     // Whether start_with_content reads its content. The walker computes a span's text only for
     // components that do; the others get an empty content.
     virtual bool uses_content() const { return true; }
