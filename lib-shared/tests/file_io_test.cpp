@@ -69,6 +69,52 @@ TEST_F(FileIo, FailuresCarryTheSystemError) {
     EXPECT_EQ(full.error().message(), "No space left on device");
 }
 
+// A file that replaces another is written out as it grows: its bytes and the old file's
+// permission bits come through whole, whatever the sizes of the pieces and the whole text.
+TEST_F(FileIo, ReplacingFileWrittenOutAsItGrowsKeepsEveryByte) {
+    std::string bytes(9 * (1 << 20) + 12'345, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        bytes[i] = static_cast<char>(i * 131 % 251);
+    }
+    ASSERT_TRUE(write_file(path("out.html"), "old"));
+    ASSERT_EQ(::chmod(path("out.html").c_str(), 0640), 0);
+    const auto pieces = [&](FileWriter& out) -> std::expected<void, std::error_code> {
+        std::size_t at = 0;
+        for (std::size_t size = 1; at < bytes.size(); size = size * 3 + 7) {
+            const std::size_t piece = std::min(size % (3 << 20), bytes.size() - at);
+            if (auto written = out.write(std::string_view(bytes).substr(at, piece)); !written) {
+                return written;
+            }
+            at += piece;
+        }
+        return {};
+    };
+    ASSERT_TRUE(write_file_with(path("out.html"), pieces));
+    EXPECT_EQ(read_file(path("out.html")).value(), bytes);
+    struct stat status {};
+    ASSERT_EQ(::stat(path("out.html").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0640U);
+
+    ASSERT_TRUE(write_file(path("out.html"), bytes + "!"));  // one large text, in pieces
+    EXPECT_EQ(read_file(path("out.html")).value(), bytes + "!");
+}
+
+// Where write-out cannot be started (a device) the bytes are still written; a failed write still
+// fails.
+TEST_F(FileIo, WriterWritesWhereWriteOutCannotStart) {
+    const std::string bytes(5 * (1 << 20), 'x');
+    const auto null = open_for_writing("/dev/null");
+    ASSERT_TRUE(null);
+    FileWriter out(null->get(), FileWriter::WriteOut::AsItGrows);
+    EXPECT_TRUE(out.write(bytes));
+    EXPECT_TRUE(out.write(bytes));
+
+    const auto full = open_for_writing("/dev/full");
+    ASSERT_TRUE(full);
+    FileWriter failing(full->get(), FileWriter::WriteOut::AsItGrows);
+    EXPECT_EQ(failing.write(bytes).error().value(), ENOSPC);
+}
+
 // A FIFO would wait for a writer and a device may never end: neither is read, nor a folder.
 TEST_F(FileIo, RegularFileReadRefusesOtherKinds) {
     ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);

@@ -16,7 +16,6 @@
 #include <fmt/format.h>
 
 #include "shared/utils/file_io.hpp"
-#include "shared/utils/stdout.hpp"
 
 namespace shared::utils {
 namespace {
@@ -60,8 +59,10 @@ std::expected<FileDescriptor, std::error_code> open_at(int folder, const std::st
 
 // Writes through the descriptor, then closes it; the first failure is the one reported.
 template <class Fill>
-Result fill_and_close(FileDescriptor file, const Fill& fill) {
-    const Result filled = fill(file.get());
+Result fill_and_close(FileDescriptor file, const Fill& fill,
+                      FileWriter::WriteOut write_out = FileWriter::WriteOut::Later) {
+    FileWriter out(file.get(), write_out);
+    const Result filled = fill(out);
     const Result closed = file.close();
     return filled ? closed : filled;
 }
@@ -125,8 +126,8 @@ void discard(int folder, Temporary& temporary) {
 
 template <class Fill>
 Result fill_and_rename(int folder, const std::string& name, Temporary& temporary,
-                       const Fill& fill) {
-    Result done = fill_and_close(std::move(temporary.file), fill);
+                       FileWriter::WriteOut write_out, const Fill& fill) {
+    Result done = fill_and_close(std::move(temporary.file), fill, write_out);
     if (done && ::renameat(folder, temporary.name.c_str(), folder, name.c_str()) != 0) {
         done = std::unexpected(last_error());
     }
@@ -151,13 +152,17 @@ Result write_through_temporary(int folder, const std::string& name, const struct
         return std::unexpected(temporary.error());
     }
     const int file = temporary->file.get();
+    // Only a file that replaces another is written out at the rename; a new one is left to the
+    // system's own time.
+    const auto write_out =
+        old != nullptr ? FileWriter::WriteOut::AsItGrows : FileWriter::WriteOut::Later;
     if (old != nullptr && ::fchown(file, old->st_uid, old->st_gid) != 0) {
         discard(folder, *temporary);
         return write_in_place(folder, name, blocking, fill);
     }
     Result done = old != nullptr && ::fchmod(file, mode) != 0
                       ? Result(std::unexpected(last_error()))
-                      : fill_and_rename(folder, name, *temporary, fill);
+                      : fill_and_rename(folder, name, *temporary, write_out, fill);
     if (!done) {
         discard(folder, *temporary);
     }
@@ -318,16 +323,11 @@ Result replace_path(std::string_view path, const struct stat* source, const Fill
 }
 
 auto bytes_filler(std::string_view bytes) {
-    return [bytes](int fd) -> Result {
-        if (const std::expected<void, int> written = write_all(fd, bytes); !written) {
-            return std::unexpected(error_of(written.error()));
-        }
-        return {};
-    };
+    return [bytes](FileWriter& out) -> Result { return out.write(bytes); };
 }
 
 auto copy_filler(const FileDescriptor& source) {
-    return [&source](int fd) -> Result {
+    return [&source](FileWriter& out) -> Result {
         std::array<char, 1 << 16> chunk{};
         for (;;) {
             auto got = read_some(source, chunk);
@@ -337,10 +337,8 @@ auto copy_filler(const FileDescriptor& source) {
             if (*got == 0) {
                 return {};
             }
-            const std::expected<void, int> written =
-                write_all(fd, std::string_view(chunk.data(), *got));
-            if (!written) {
-                return std::unexpected(error_of(written.error()));
+            if (const Result written = out.write(std::string_view(chunk.data(), *got)); !written) {
+                return written;
             }
         }
     };

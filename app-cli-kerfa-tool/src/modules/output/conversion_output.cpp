@@ -49,14 +49,10 @@ types::CommandResult stream_conversion(const std::optional<std::string>& output,
         shared::utils::write_stdout("\n");
         return {};
     }
-    const auto written = shared::utils::write_file_with(*output, [&](int fd) {
-        return produce([fd](std::string_view piece) -> Written {
-            if (const auto done = shared::utils::write_all(fd, piece); !done) {
-                return std::unexpected(std::error_code(done.error(), std::system_category()));
-            }
-            return {};
+    const auto written =
+        shared::utils::write_file_with(*output, [&](shared::utils::FileWriter& out) {
+            return produce([&out](std::string_view piece) -> Written { return out.write(piece); });
         });
-    });
     if (!written) {
         return std::unexpected(types::ExitError(written.error()));
     }

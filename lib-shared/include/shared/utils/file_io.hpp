@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <expected>
 #include <functional>
 #include <span>
@@ -79,9 +80,30 @@ bool same_file(std::string_view first, std::string_view second);
 // Links at the path are followed: the file they lead to is replaced and the links stay.
 std::expected<void, std::error_code> write_file(std::string_view path, std::string_view bytes);
 
-// The same for bytes made while they are written: `fill` writes them to the descriptor it is
+// The bytes of one output file, written in order. A file that is to replace another has its
+// write-out to disk started every few MiB as it grows: the file system writes out a file that
+// replaces another at the rename anyway, so that a crash cannot leave it empty, and started early
+// that work runs alongside the rest of the writing instead of after it.
+class FileWriter {
+  public:
+    enum class WriteOut : std::uint8_t { Later, AsItGrows };
+    FileWriter(int fd, WriteOut write_out)
+        : fd_(fd), as_it_grows_(write_out == WriteOut::AsItGrows) {}
+
+    std::expected<void, std::error_code> write(std::string_view bytes);
+
+  private:
+    std::expected<void, std::error_code> start_write_out();
+
+    int fd_;
+    bool as_it_grows_;
+    std::int64_t written_ = 0;
+    std::int64_t started_ = 0;  // the bytes whose write-out has been started
+};
+
+// The same for bytes made while they are written: `fill` writes them through the writer it is
 // given and returns its first failure, which leaves the old file as a failed write does.
-using FileFill = std::function<std::expected<void, std::error_code>(int fd)>;
+using FileFill = std::function<std::expected<void, std::error_code>(FileWriter& out)>;
 std::expected<void, std::error_code> write_file_with(std::string_view path, const FileFill& fill);
 
 // Copies the bytes of one file to another. When both name one file nothing is written.
