@@ -45,8 +45,8 @@ class ProbeParser final : public Parser {
         std::unique_ptr<shared::components::char_iterator::CharIterator> chars) override {
         return answer("parse_chars", chars->to_string());
     }
-    ParseData parse_str(std::string_view text) override {
-        return answer("parse_str", std::string(text));
+    ParseData parse_str(shared::utils::TextBytes text) override {
+        return answer("parse_str", std::string(text.bytes()));
     }
 
   private:

@@ -139,7 +139,7 @@ TEST_F(FileIo, Utf8ReadNamesItsFailure) {
     EXPECT_EQ(read_utf8_file(path("bad.txt")).error(), "stream did not contain valid UTF-8");
     EXPECT_EQ(read_utf8_file(path("missing")).error(), "No such file or directory");
     ASSERT_TRUE(write_file(path("good.txt"), "\xC3\xA9t\xC3\xA9"));
-    EXPECT_EQ(read_utf8_file(path("good.txt")).value(), "\xC3\xA9t\xC3\xA9");
+    EXPECT_EQ(read_utf8_file(path("good.txt")).value().bytes(), "\xC3\xA9t\xC3\xA9");
 }
 
 TEST_F(FileIo, CopyLeavesAFileCopiedOntoItselfIntact) {

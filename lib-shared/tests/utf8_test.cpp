@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "shared/utils/utf8.hpp"
+#include "shared/utils/utf8_text.hpp"
 
 namespace {
 
@@ -75,6 +77,23 @@ TEST(Utf8, WholeTextHelpers) {
         EXPECT_EQ(is_valid_utf8(c.bytes), c.valid) << c.bytes;
         EXPECT_EQ(count_chars(c.bytes), c.chars) << c.bytes;
         EXPECT_EQ(utf8_lossy(c.bytes), c.lossy) << c.bytes;
+    }
+}
+
+// Only checked bytes are taken as UTF-8 without a check; plain bytes are checked when asked.
+TEST(Utf8, CheckedTextIsKnownPlainBytesAreChecked) {
+    for (const std::string bytes : {"", "plain", "caf\xC3\xA9", "\xC3",
+                                    "a\xED\xA0\x80"
+                                    "b"}) {
+        const bool valid = is_valid_utf8(bytes);
+        EXPECT_EQ(TextBytes(bytes).is_utf8(), valid) << bytes;
+        const std::optional<Utf8String> checked = Utf8String::checked(bytes);
+        ASSERT_EQ(checked.has_value(), valid) << bytes;
+        if (checked) {
+            EXPECT_EQ(checked->bytes(), bytes);
+            EXPECT_TRUE(TextBytes(*checked).is_utf8());
+            EXPECT_EQ(TextBytes(*checked).bytes().data(), checked->bytes().data());
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include "kerfa_parser_kerfa/components/char_iterator/double_tag_mode.hpp"
 #include "kerfa_tool/types/exit_error.hpp"
 #include "shared/components/timer.hpp"
+#include "shared/utils/utf8_text.hpp"
 
 // Reading one input file into a parse, with timings, and turning a parse into a document.
 namespace kerfa_tool {
@@ -24,7 +25,7 @@ struct RetrievedFile {
 
 // A file's text, read but not yet parsed.
 struct InputText {
-    std::string text;
+    shared::utils::Utf8String text;
     shared::components::Timer read_timer;  // stopped
 };
 

@@ -31,7 +31,7 @@ RetrievedFile parse_text(std::string_view path, InputText input, DoubleTagMode m
                          const kerfa_content::modules::parser::StartOver* start_over = nullptr) {
     // The parse time includes making the parser.
     shared::components::Timer parse_timer;
-    std::string& text = input.text;
+    const shared::utils::Utf8String& text = input.text;
     const auto source = kerfa_content::types::Source::file(std::string(path));
     auto parser = kerfa_engine_tool::configure::EngineFactory::create(0, mode).new_parser(source);
     auto parse = each == nullptr ? parser->parse_str(text)
@@ -40,8 +40,8 @@ RetrievedFile parse_text(std::string_view path, InputText input, DoubleTagMode m
                      : parser->parse_str_each_tentatively(text, *each, *start_over);
     parser.reset();
     if (each != nullptr) {
-        const std::size_t source_bytes = text.size();
-        std::string().swap(text);  // an assignment would keep the room
+        const std::size_t source_bytes = text.bytes().size();
+        input.text.release();
         hand_over_kept(parse, *each, source_bytes);
     }
     parse_timer.stop();

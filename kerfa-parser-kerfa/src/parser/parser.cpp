@@ -14,13 +14,14 @@ Parser::ParseData Parser::parse_chars(std::unique_ptr<CharIterator> chars) {
 
 // Reads the text directly rather than through a boxed source: the same characters, without a
 // virtual call per character.
-Parser::ParseData Parser::parse_str(std::string_view text) {
-    return run_parse(StrCharSource(text), trace_, mode_);
+Parser::ParseData Parser::parse_str(shared::utils::TextBytes text) {
+    return run_parse(StrCharSource(text.bytes(), text.is_utf8()), trace_, mode_);
 }
 
-Parser::ParseData Parser::parse_str_each(std::string_view text,
+Parser::ParseData Parser::parse_str_each(shared::utils::TextBytes text,
                                          const kerfa_content::modules::parser::SectionSink& each) {
-    return run_parse(StrCharSource(text), trace_, mode_, &each, text.size());
+    return run_parse(StrCharSource(text.bytes(), text.is_utf8()), trace_, mode_, &each,
+                     text.bytes().size());
 }
 
 Parser::ParseData Parser::parse(std::unique_ptr<CharIterator> chars) const {

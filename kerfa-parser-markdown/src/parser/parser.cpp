@@ -12,19 +12,19 @@ Parser::ParseData Parser::parse_chars(std::unique_ptr<CharIterator> chars) {
     return parse(text);
 }
 
-Parser::ParseData Parser::parse_str(std::string_view text) {
-    return parse(text);
+Parser::ParseData Parser::parse_str(shared::utils::TextBytes text) {
+    return parse(text.bytes());
 }
 
-Parser::ParseData Parser::parse_str_each(std::string_view text,
+Parser::ParseData Parser::parse_str_each(shared::utils::TextBytes text,
                                          const kerfa_content::modules::parser::SectionSink& each) {
-    return import_text_each(text, each);
+    return import_text_each(text.bytes(), each);
 }
 
 Parser::ParseData Parser::parse_str_each_tentatively(
-    std::string_view text, const kerfa_content::modules::parser::SectionSink& each,
+    shared::utils::TextBytes text, const kerfa_content::modules::parser::SectionSink& each,
     const kerfa_content::modules::parser::StartOver& start_over) {
-    return import_text_each(text, each, &start_over);
+    return import_text_each(text.bytes(), each, &start_over);
 }
 
 Parser::ParseData Parser::parse(std::string_view text) {

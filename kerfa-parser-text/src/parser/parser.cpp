@@ -135,22 +135,22 @@ Parser::ParseData Parser::parse_chars(std::unique_ptr<CharIterator> chars) {
 
 // Valid UTF-8 reads the same through a character source as split in place; only other bytes
 // (each invalid stretch read as U+FFFD) need the source.
-Parser::ParseData Parser::parse_str(std::string_view text) {
-    if (!shared::utils::is_valid_utf8(text)) {
-        return parse(shared::components::char_iterator::StrCharIterator::boxed(text));
+Parser::ParseData Parser::parse_str(shared::utils::TextBytes text) {
+    if (!text.is_utf8()) {
+        return parse(shared::components::char_iterator::StrCharIterator::boxed(text.bytes()));
     }
     Lines lines;
-    add_lines(lines, text);
+    add_lines(lines, text.bytes());
     return std::move(lines).finish();
 }
 
-Parser::ParseData Parser::parse_str_each(std::string_view text,
+Parser::ParseData Parser::parse_str_each(shared::utils::TextBytes text,
                                          const kerfa_content::modules::parser::SectionSink& each) {
-    if (!shared::utils::is_valid_utf8(text)) {
+    if (!text.is_utf8()) {
         return kerfa_content::modules::parser::Parser::parse_str_each(text, each);
     }
-    Lines lines(each, text.size());
-    add_lines(lines, text);
+    Lines lines(each, text.bytes().size());
+    add_lines(lines, text.bytes());
     return std::move(lines).finish();
 }
 

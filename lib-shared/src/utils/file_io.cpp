@@ -7,7 +7,6 @@
 #include <cerrno>
 
 #include "shared/utils/large_text.hpp"
-#include "shared/utils/utf8.hpp"
 
 namespace shared::utils {
 namespace {
@@ -157,15 +156,16 @@ std::expected<std::string, std::error_code> read_regular_file(std::string_view p
     return read_open_file(*file, spare_capacity);
 }
 
-std::expected<std::string, std::string> read_utf8_file(std::string_view path) {
+std::expected<Utf8String, std::string> read_utf8_file(std::string_view path) {
     auto bytes = read_file(path);
     if (!bytes) {
         return std::unexpected(bytes.error().message());
     }
-    if (!is_valid_utf8(*bytes)) {
+    std::optional<Utf8String> text = Utf8String::checked(std::move(*bytes));
+    if (!text) {
         return std::unexpected(std::string(INVALID_UTF8_TEXT));
     }
-    return std::move(*bytes);
+    return std::move(*text);
 }
 
 bool same_file(std::string_view first, std::string_view second) {

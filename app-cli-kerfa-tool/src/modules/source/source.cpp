@@ -29,7 +29,7 @@ using kerfa_source_map::types::ByteSpan;
 // The section layout is always that of a parse that removes private regions and records their
 // spans, whether or not they are shown afterwards. Only each section's record is kept, without
 // its children: the selection reads titles and ids, the slicing positions.
-kerfa_content::modules::parser::types::ParseData parse_for_source(std::string_view text,
+kerfa_content::modules::parser::types::ParseData parse_for_source(shared::utils::TextBytes text,
                                                                   std::string_view path) {
     const auto factory = kerfa_document_manager::configure::ParserFactory::with_setup(
         {}, DoubleTagMode::RemovePrivate);
@@ -67,14 +67,15 @@ types::CommandResult run_source(std::string_view path, std::optional<std::string
     if (!shared::utils::file_exists(path)) {
         return std::unexpected(types::ExitError(fmt::format("File not found: {}", path)));
     }
-    auto text = shared::utils::read_utf8_file(path);
-    if (!text) {
-        return std::unexpected(types::ExitError(fmt::format("{}: {}", path, text.error())));
+    auto read = shared::utils::read_utf8_file(path);
+    if (!read) {
+        return std::unexpected(types::ExitError(fmt::format("{}: {}", path, read.error())));
     }
-    const auto parse = parse_for_source(*text, path);
-    const auto map = kerfa_source_map::build::build_source_map(*text, parse);
+    const auto parse = parse_for_source(*read, path);
+    const std::string_view text = read->bytes();
+    const auto map = kerfa_source_map::build::build_source_map(text, parse);
 
-    ByteSpan range{0, text->size()};
+    ByteSpan range{0, text.size()};
     if (selector) {
         const auto handles = kerfa_source_map::address::section_handles(parse);
         const auto index = kerfa_source_map::address::select_section(handles, *selector);
@@ -90,14 +91,14 @@ types::CommandResult run_source(std::string_view path, std::optional<std::string
     }
 
     if (show_private) {
-        shared::utils::write_stdout(
-            std::string_view(*text).substr(range.first, range.second - range.first));
+        shared::utils::write_stdout(text.substr(range.first, range.second - range.first));
         return {};
     }
     // The text is needed no more: the kept bytes take its room instead of a copy's.
+    std::string kept = std::move(*read).take();
     const std::size_t elided = kerfa_source_map::elide::elide_private_in_place(
-        *text, range.first, range.second, map.private_spans);
-    shared::utils::write_stdout(*text);
+        kept, range.first, range.second, map.private_spans);
+    shared::utils::write_stdout(kept);
     if (elided > 0 && !silent) {
         print_notice(elided);
     }

@@ -31,7 +31,7 @@ types::ParseData ParserMeter::parse_chars(
                    [&] { return inner_->parse_chars(std::move(chars)); });
 }
 
-types::ParseData ParserMeter::parse_str(std::string_view text) {
+types::ParseData ParserMeter::parse_str(shared::utils::TextBytes text) {
     return metered(metrics_, "parser.parse_str", [&] { return inner_->parse_str(text); });
 }
 

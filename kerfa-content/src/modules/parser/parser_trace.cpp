@@ -26,7 +26,7 @@ types::ParseData ParserTrace::parse_chars(
     return traced("parse_chars", [&] { return inner_->parse_chars(std::move(chars)); });
 }
 
-types::ParseData ParserTrace::parse_str(std::string_view text) {
+types::ParseData ParserTrace::parse_str(shared::utils::TextBytes text) {
     return traced("parse_str", [&] { return inner_->parse_str(text); });
 }
 

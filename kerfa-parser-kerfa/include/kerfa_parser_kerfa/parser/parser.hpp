@@ -20,9 +20,9 @@ class Parser final : public kerfa_content::modules::parser::Parser {
     Parser(bool trace, DoubleTagMode mode) : trace_(trace), mode_(mode) {}
 
     ParseData parse_chars(std::unique_ptr<CharIterator> chars) override;
-    ParseData parse_str(std::string_view text) override;
+    ParseData parse_str(shared::utils::TextBytes text) override;
     // Built on the heap rather than in an arena, so that a section handed over is freed with it.
-    ParseData parse_str_each(std::string_view text,
+    ParseData parse_str_each(shared::utils::TextBytes text,
                              const kerfa_content::modules::parser::SectionSink& each) override;
 
     // The pipeline over a character source.

@@ -118,7 +118,9 @@ class RunStops {
 class StrCharSource {
   public:
     explicit StrCharSource(std::string_view text)
-        : text_(text), valid_(shared::utils::is_valid_utf8(text)) {}
+        : StrCharSource(text, shared::utils::is_valid_utf8(text)) {}
+    // `valid`: whether the text is UTF-8 throughout, when the caller knows it already.
+    StrCharSource(std::string_view text, bool valid) : text_(text), valid_(valid) {}
 
     [[gnu::always_inline]] char32_t next() {
         if (position_ == text_.size()) {

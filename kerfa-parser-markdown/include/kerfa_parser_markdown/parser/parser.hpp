@@ -17,18 +17,18 @@ class Parser final : public kerfa_content::modules::parser::Parser {
     using CharIterator = shared::components::char_iterator::CharIterator;
 
     ParseData parse_chars(std::unique_ptr<CharIterator> chars) override;
-    ParseData parse_str(std::string_view text) override;
+    ParseData parse_str(shared::utils::TextBytes text) override;
     // Each top-level section goes to `each` once no later part of the text can change it, with
     // the arena it was built in, so that the model of one section at a time is held. A reading of
     // a text with tables or many references may be started over up to its end: it is read whole,
     // then its sections are handed over, sharing the parse's arena. The metadata given with each
     // section (empty for Markdown) is final from the first; messages and section positions come
     // only with the result.
-    ParseData parse_str_each(std::string_view text,
+    ParseData parse_str_each(shared::utils::TextBytes text,
                              const kerfa_content::modules::parser::SectionSink& each) override;
     // A text whose reading may be started over streams too, its sections marked tentative.
     ParseData parse_str_each_tentatively(
-        std::string_view text, const kerfa_content::modules::parser::SectionSink& each,
+        shared::utils::TextBytes text, const kerfa_content::modules::parser::SectionSink& each,
         const kerfa_content::modules::parser::StartOver& start_over) override;
 
     static ParseData parse(std::string_view text);

@@ -15,8 +15,8 @@ class Parser final : public kerfa_content::modules::parser::Parser {
     using CharIterator = shared::components::char_iterator::CharIterator;
 
     ParseData parse_chars(std::unique_ptr<CharIterator> chars) override;
-    ParseData parse_str(std::string_view text) override;
-    ParseData parse_str_each(std::string_view text,
+    ParseData parse_str(shared::utils::TextBytes text) override;
+    ParseData parse_str_each(shared::utils::TextBytes text,
                              const kerfa_content::modules::parser::SectionSink& each) override;
 
     // The sections of the characters of the source, which is released at the end.

@@ -10,6 +10,8 @@
 #include <system_error>
 #include <utility>
 
+#include "shared/utils/utf8_text.hpp"
+
 // Whole-file reads and writes: every read retried on EINTR, every write and close checked.
 // Failures carry the system's error (its message() is the strerror text).
 namespace shared::utils {
@@ -66,7 +68,7 @@ std::expected<std::string, std::error_code> read_regular_file(std::string_view p
 inline constexpr std::string_view INVALID_UTF8_TEXT = "stream did not contain valid UTF-8";
 
 // read_file with the UTF-8 check on top; the error is its display text.
-std::expected<std::string, std::string> read_utf8_file(std::string_view path);
+std::expected<Utf8String, std::string> read_utf8_file(std::string_view path);
 
 // Whether both paths name one existing file (device and inode, links followed).
 bool same_file(std::string_view first, std::string_view second);

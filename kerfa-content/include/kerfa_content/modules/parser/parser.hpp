@@ -8,6 +8,7 @@
 #include "kerfa_content/data/types/handed_section.hpp"
 #include "kerfa_content/modules/parser/types/parse_data.hpp"
 #include "shared/components/char_iterator/char_iterator.hpp"
+#include "shared/utils/utf8_text.hpp"
 
 namespace kerfa_content::modules::parser {
 
@@ -35,14 +36,17 @@ class Parser {
 
     virtual types::ParseData parse_chars(
         std::unique_ptr<shared::components::char_iterator::CharIterator> chars) = 0;
-    virtual types::ParseData parse_str(std::string_view text) = 0;
+    // Any bytes: those that are not UTF-8 read as U+FFFD. Bytes known to be UTF-8 (those of a
+    // shared::utils::Utf8String) are not checked again.
+    virtual types::ParseData parse_str(shared::utils::TextBytes text) = 0;
 
     // As parse_str, but each section goes to `each` once complete, in order, each dropped by the
     // parser when handed over, so that a caller keeping nothing of them needs the memory of one
     // section. A parser that cannot tell a section final before the end of the text keeps its
     // sections in the result instead, all of them, for the caller to take once the text is no
     // longer needed; by default the whole parse is made that way.
-    virtual types::ParseData parse_str_each(std::string_view text, const SectionSink& /*each*/) {
+    virtual types::ParseData parse_str_each(shared::utils::TextBytes text,
+                                            const SectionSink& /*each*/) {
         return parse_str(text);
     }
 
@@ -50,7 +54,7 @@ class Parser {
     // keep its sections because its reading may start over up to the end hands them over as it
     // goes instead, marked tentative, and calls `start_over` before it hands them all anew. By
     // default, parse_str_each.
-    virtual types::ParseData parse_str_each_tentatively(std::string_view text,
+    virtual types::ParseData parse_str_each_tentatively(shared::utils::TextBytes text,
                                                         const SectionSink& each,
                                                         const StartOver& /*start_over*/) {
         return parse_str_each(text, each);

@@ -14,7 +14,7 @@ class ParserMeter final : public Parser {
 
     types::ParseData parse_chars(
         std::unique_ptr<shared::components::char_iterator::CharIterator> chars) override;
-    types::ParseData parse_str(std::string_view text) override;
+    types::ParseData parse_str(shared::utils::TextBytes text) override;
 
     const Parser& inner() const { return *inner_; }
 
