@@ -125,6 +125,31 @@ TEST(String, ShortTextsInPlaceLongOnesOnTheHeapOrInTheArena) {
     }
 }
 
+// Every length held in place, and the first ones held out of line, with bytes of every kind: the
+// bytes come back whole however they were made, copied, moved or swapped.
+TEST(String, EveryShortLengthKeepsItsBytes) {
+    Arena arena;
+    std::string bytes;
+    for (int i = 0; i < 20; ++i) {
+        bytes.push_back(static_cast<char>(i % 3 == 0 ? 0xFF - i : i % 3 == 1 ? 0 : 'a' + i));
+    }
+    for (std::size_t length = 0; length <= 17; ++length) {
+        const std::string_view text(bytes.data() + 1, length);
+        String made(text);
+        const String in_arena = String::in_arena(arena, text);
+        EXPECT_EQ(made.view(), text) << length;
+        EXPECT_EQ(in_arena.view(), text) << length;
+        const String copy = in_arena;
+        String moved = std::move(made);
+        EXPECT_TRUE(made.empty());  // NOLINT(bugprone-use-after-move): a moved-from text is empty
+        String other("other");
+        other.swap(moved);
+        EXPECT_EQ(copy.view(), text) << length;
+        EXPECT_EQ(other.view(), text) << length;
+        EXPECT_EQ(moved.view(), "other") << length;
+    }
+}
+
 TEST(String, MovesAssignsAndCompares) {
     String a(std::string(40, 'x'));
     String b = std::move(a);

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include <compare>
 #include <bit>
+#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -12,7 +12,6 @@
 #include <string_view>
 
 #include "kerfa_content/data/storage/arena.hpp"
-#include "shared/utils/append.hpp"
 
 namespace kerfa_content::data::storage {
 
@@ -34,11 +33,11 @@ class String {
         if (other.is_far()) {
             assign_heap(other.view());
         } else {
-            std::memcpy(bytes_, other.bytes_, sizeof bytes_);
+            store(other.load());
         }
     }
     String(String&& other) noexcept {
-        std::memcpy(bytes_, other.bytes_, sizeof bytes_);
+        store(other.load());
         other.clear();
     }
     String& operator=(const String& other) {
@@ -51,7 +50,7 @@ class String {
     String& operator=(String&& other) noexcept {
         if (this != &other) {
             release();
-            std::memcpy(bytes_, other.bytes_, sizeof bytes_);
+            store(other.load());
             other.clear();
         }
         return *this;
@@ -84,9 +83,7 @@ class String {
     }
 
     const char* data() const noexcept { return is_far() ? far_pointer() : bytes_; }
-    std::size_t size() const noexcept {
-        return is_far() ? far_length() : tag();
-    }
+    std::size_t size() const noexcept { return is_far() ? far_length() : tag(); }
     std::size_t length() const noexcept { return size(); }
     bool empty() const noexcept { return size() == 0; }
     const char* begin() const noexcept { return data(); }
@@ -117,10 +114,9 @@ class String {
     bool on_heap() const noexcept { return is_far() && tag() == kHeapTag; }
 
     void swap(String& other) noexcept {
-        char held[sizeof bytes_];
-        std::memcpy(held, bytes_, sizeof bytes_);
-        std::memcpy(bytes_, other.bytes_, sizeof bytes_);
-        std::memcpy(other.bytes_, held, sizeof bytes_);
+        const Pieces held = load();
+        store(other.load());
+        other.store(held);
     }
 
     friend bool operator==(const String& a, const String& b) noexcept {
@@ -187,17 +183,68 @@ class String {
         return static_cast<std::size_t>(length);
     }
 
-    void clear() noexcept { std::memset(bytes_, 0, sizeof bytes_); }
+    // The 14 bytes are written and read as three pieces of 8, 4 and 2, each whole: a text is
+    // mostly moved right after it is made, and a read of bytes that narrower or overlapping
+    // writes left would wait for them to reach the cache instead of taking them as written.
+    struct Pieces {
+        std::uint64_t first;   // bytes 0-7
+        std::uint64_t second;  // bytes 8-13 in its low bytes
+    };
+    Pieces load() const noexcept {
+        std::uint64_t first = 0;
+        std::uint32_t middle = 0;
+        std::uint16_t last = 0;
+        std::memcpy(&first, bytes_, 8);
+        std::memcpy(&middle, bytes_ + 8, 4);
+        std::memcpy(&last, bytes_ + 12, 2);
+        return {first, middle | (std::uint64_t{last} << 32)};
+    }
+    void store(Pieces pieces) noexcept {
+        const auto middle = static_cast<std::uint32_t>(pieces.second);
+        const auto last = static_cast<std::uint16_t>(pieces.second >> 32);
+        std::memcpy(bytes_, &pieces.first, 8);
+        std::memcpy(bytes_ + 8, &middle, 4);
+        std::memcpy(bytes_ + 12, &last, 2);
+    }
+    static std::uint64_t word_at(const char* from) noexcept {
+        std::uint64_t word = 0;
+        std::memcpy(&word, from, 8);
+        return word;
+    }
+    static std::uint64_t half_at(const char* from) noexcept {
+        std::uint32_t half = 0;
+        std::memcpy(&half, from, 4);
+        return half;
+    }
+    // The text's bytes as words, zeros after them, read without going past its end.
+    static Pieces near_pieces(const char* from, std::size_t count) noexcept {
+        if (count >= 8) {
+            // The last 8 bytes, moved down to where bytes 8 on belong.
+            const std::uint64_t second =
+                count > 8 ? word_at(from + count - 8) >> (8 * (16 - count)) : 0;
+            return {word_at(from), second};
+        }
+        if (count >= 4) {
+            return {half_at(from) | (half_at(from + count - 4) << (8 * (count - 4))), 0};
+        }
+        if (count == 0) {
+            return {0, 0};
+        }
+        const auto byte = [from](std::size_t i) {
+            return std::uint64_t{static_cast<unsigned char>(from[i])} << (8 * i);
+        };
+        return {byte(0) | byte(count / 2) | byte(count - 1), 0};
+    }
+    void clear() noexcept { store({0, 0}); }
     void assign_near(std::string_view text) noexcept {
-        clear();
-        shared::utils::copy_short<kInPlace>(bytes_, text.data(), text.size());
-        bytes_[kLast] = static_cast<char>(text.size());
+        Pieces pieces = near_pieces(text.data(), text.size());
+        pieces.second |= std::uint64_t{text.size()} << (8 * (kLast - 8));
+        store(pieces);
     }
     void assign_far(const char* pointer, std::size_t length, std::uint8_t tag) noexcept {
-        const std::uint64_t word = length;
-        std::memcpy(bytes_, &pointer, sizeof pointer);
-        std::memcpy(bytes_ + 8, &word, kLengthBytes);
-        bytes_[kLast] = static_cast<char>(tag);
+        std::uint64_t first = 0;
+        std::memcpy(&first, &pointer, sizeof pointer);
+        store({first, length | (std::uint64_t{tag} << (8 * (kLast - 8)))});
     }
     static void check_length(std::size_t length) {
         if (length > kLongest) {
