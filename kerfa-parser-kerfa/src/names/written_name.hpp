@@ -16,7 +16,13 @@ namespace kerfa_parser_kerfa::names {
 // out again only when the name is read, which few elements need.
 class WrittenName {
   public:
-    void assign(const NameKey& key) { key_ = key; }
+    // Word by word: a key is often assigned right after it was made in memory a word or less at
+    // a time, and a wider read of it would wait until those writes land.
+    void assign(const NameKey& key) {
+        key_.low = key.low;
+        key_.high = key.high;
+        key_.size = key.size;
+    }
 
     void assign(std::string_view name) {
         if (name.size() <= NameKey::kExact) {
