@@ -177,10 +177,13 @@ class String {
         std::memcpy(&pointer, bytes_, sizeof pointer);
         return pointer;
     }
+    // Put together in registers: the 5 bytes copied into a word in memory and read back whole
+    // would wait for those narrow writes to land.
     std::size_t far_length() const noexcept {
-        std::uint64_t length = 0;
-        std::memcpy(&length, bytes_ + 8, kLengthBytes);
-        return static_cast<std::size_t>(length);
+        std::uint32_t low = 0;
+        std::memcpy(&low, bytes_ + 8, 4);
+        const auto high = static_cast<unsigned char>(bytes_[8 + 4]);
+        return static_cast<std::size_t>(low | (std::uint64_t{high} << 32));
     }
 
     // The 14 bytes are written and read as three pieces of 8, 4 and 2, each whole: a text is
