@@ -39,10 +39,16 @@ TEST(DocumentLinkRead, PartsEscapesAndOrder) {
         {"d:?a\\", {"d", "a\\", nullopt}},    // a backslash at the end
         {"d:?a\\x", {"d", "a\\x", nullopt}},  // before another character
         {"\xC3\xA9:?\xC3\xA9", {"\xC3\xA9", "\xC3\xA9", nullopt}},
+        {"a longer document name:?a longer filter:#s",
+         {"a longer document name", "a longer filter", "s"}},
+        {"a longer document\\\\name:?a longer\\\\filter",
+         {"a longer document\\\\name", "a longer\\filter", nullopt}},
     };
+    kerfa_content::data::storage::Arena arena;
     for (const auto& c : cases) {
         EXPECT_EQ(DocumentLink::from_string(c.text), c.link) << c.text;
         EXPECT_EQ(kerfa_content::utils::parse_document_link(c.text), c.link) << c.text;
+        EXPECT_EQ(DocumentLink::from_string(c.text, arena), c.link) << c.text;
     }
 }
 

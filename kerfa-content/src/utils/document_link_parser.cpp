@@ -8,6 +8,8 @@ namespace kerfa_content::utils {
 
 namespace {
 
+using data::attributes::DocumentLink;
+
 enum Part : std::size_t { DOCUMENT = 0, FILTER = 1, SELECT = 2 };
 
 class LinkReader {
@@ -26,9 +28,9 @@ class LinkReader {
     void push(char c) { buffer_ += c; }
     bool in_document() const { return current_ == DOCUMENT; }
 
-    data::attributes::DocumentLink finish() {
+    std::array<std::optional<std::string>, 3> finish() {
         store();
-        return {std::move(parts_[DOCUMENT]), std::move(parts_[FILTER]), std::move(parts_[SELECT])};
+        return std::move(parts_);
     }
 
   private:
@@ -44,9 +46,20 @@ class LinkReader {
     std::string buffer_;
 };
 
-}  // namespace
+template <class Text, class MakeText>
+DocumentLink link_of(const std::array<std::optional<Text>, 3>& parts, MakeText make) {
+    const auto part = [&](Part which) -> std::optional<data::storage::String> {
+        if (!parts[which]) {
+            return std::nullopt;
+        }
+        return make(std::string_view(*parts[which]));
+    };
+    return {part(DOCUMENT), part(FILTER), part(SELECT)};
+}
 
-data::attributes::DocumentLink parse_document_link(std::string_view text) {
+// A text with a backslash: its parts are built up, an escape at a time.
+template <class MakeText>
+DocumentLink read_escaped(std::string_view text, MakeText make) {
     LinkReader reader;
     std::size_t i = 0;
     while (i < text.size()) {
@@ -74,7 +87,55 @@ data::attributes::DocumentLink parse_document_link(std::string_view text) {
             i += 1;
         }
     }
-    return reader.finish();
+    return link_of(reader.finish(), make);
+}
+
+// Without a backslash, as nearly every link is written, each part is a run of the text and is
+// made from it directly; the first backslash hands the text to read_escaped.
+template <class MakeText>
+DocumentLink read(std::string_view text, MakeText make) {
+    std::array<std::optional<std::string_view>, 3> parts;
+    Part current = DOCUMENT;
+    std::size_t start = 0;
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const char c = text[i];
+        if (c == '\\') {
+            return read_escaped(text, make);
+        }
+        if (c != ':' || i + 1 == n) {
+            continue;
+        }
+        const char next = text[i + 1];
+        if (next != '?' && next != '#') {
+            continue;
+        }
+        const Part part = next == '?' ? FILTER : SELECT;
+        if (current != part && !parts[part]) {
+            if (i > start) {
+                parts[current] = text.substr(start, i - start);
+            }
+            current = part;
+            start = i + 2;
+        }
+        ++i;
+    }
+    if (n > start) {
+        parts[current] = text.substr(start);
+    }
+    return link_of(parts, make);
+}
+
+}  // namespace
+
+DocumentLink parse_document_link(std::string_view text) {
+    return read(text, [](std::string_view part) { return data::storage::String(part); });
+}
+
+DocumentLink parse_document_link(std::string_view text, data::storage::Arena& arena) {
+    return read(text, [&arena](std::string_view part) {
+        return data::storage::String::in_arena(arena, part);
+    });
 }
 
 }  // namespace kerfa_content::utils

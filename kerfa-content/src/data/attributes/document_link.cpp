@@ -40,4 +40,8 @@ DocumentLink DocumentLink::from_string(std::string_view text) {
     return utils::parse_document_link(text);
 }
 
+DocumentLink DocumentLink::from_string(std::string_view text, storage::Arena& arena) {
+    return utils::parse_document_link(text, arena);
+}
+
 }  // namespace kerfa_content::data::attributes

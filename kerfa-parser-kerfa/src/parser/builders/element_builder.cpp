@@ -64,21 +64,14 @@ kerfa_content::data::types::Attributes implied_attributes(
     return kerfa_content::data::types::Attributes::in_arena(*arena, &value, 1);
 }
 
-// A document link, made in the parse's arena with its parts when there is one rather than boxed
-// on the heap and moved there.
+// A document link, made in the parse's arena with its parts when there is one.
 Attribute link_value(types::Harness& harness, std::string_view word) {
-    kerfa_content::data::attributes::DocumentLink link =
-        kerfa_content::data::attributes::DocumentLink::from_string(word);
+    using kerfa_content::data::attributes::DocumentLink;
     if (harness.arena == nullptr) {
-        return Attribute(std::move(link));
+        return Attribute(DocumentLink::from_string(word));
     }
-    for (auto* part : {&link.document, &link.filter, &link.select}) {
-        if (*part && (*part)->on_heap()) {
-            **part =
-                kerfa_content::data::storage::String::in_arena(*harness.arena, (*part)->view());
-        }
-    }
-    return Attribute::DocLink::in_arena(*harness.arena, std::move(link));
+    return Attribute::DocLink::in_arena(*harness.arena,
+                                        DocumentLink::from_string(word, *harness.arena));
 }
 
 }  // namespace

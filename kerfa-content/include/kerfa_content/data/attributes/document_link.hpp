@@ -21,6 +21,8 @@ struct DocumentLink {
 
     // Reads the text form; every text is accepted.
     static DocumentLink from_string(std::string_view text);
+    // The same, its long parts in the arena, which must outlive the link.
+    static DocumentLink from_string(std::string_view text, storage::Arena& arena);
 
     bool operator==(const DocumentLink&) const = default;
 };
