@@ -4,6 +4,8 @@
 #include <limits>
 #include <string>
 
+#include "shared/utils/fault.hpp"
+
 namespace kerfa_parser_kerfa::attributes {
 
 using kerfa_content::data::attributes::Attribute;
@@ -58,8 +60,8 @@ std::optional<std::int64_t> parse_integer(std::string_view text) {
     return static_cast<std::int64_t>(magnitude);
 }
 
-std::optional<Attribute> to_attribute_actual(const AttributeLookup& lookup, ValueKind kind,
-                                             std::string_view text) {
+Attribute to_attribute_actual(const AttributeLookup& lookup, ValueKind kind,
+                              std::string_view text) {
     switch (kind) {
         case ValueKind::Boolean:
             return lookup.boolean(text);
@@ -78,7 +80,7 @@ std::optional<Attribute> to_attribute_actual(const AttributeLookup& lookup, Valu
         case ValueKind::TableStyle:
             return style_or_color(lookup, lookup.table_style(text), text);
     }
-    return std::nullopt;
+    shared::utils::internal_fault("a value kind without a reading");
 }
 
 }  // namespace kerfa_parser_kerfa::attributes

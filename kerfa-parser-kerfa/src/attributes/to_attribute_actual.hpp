@@ -12,7 +12,7 @@ namespace kerfa_parser_kerfa::attributes {
 
 // The attribute that a word gives for a value kind: the value, or Attribute::Invalid holding the
 // text as written. Heading and table styles fall back to colours. A document link always reads.
-std::optional<kerfa_content::data::attributes::Attribute> to_attribute_actual(
+kerfa_content::data::attributes::Attribute to_attribute_actual(
     const AttributeLookup& lookup, kerfa_content::data::kinds::ValueKind kind,
     std::string_view text);
 

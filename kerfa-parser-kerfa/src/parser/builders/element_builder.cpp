@@ -74,6 +74,14 @@ Attribute link_value(types::Harness& harness, std::string_view word) {
                                         DocumentLink::from_string(word, *harness.arena));
 }
 
+// The value a word gives for a kind, a link made as link_value makes it.
+Attribute value_of(types::Harness& harness, ValueKind kind, std::string_view word) {
+    if (kind == ValueKind::DocumentLink) {
+        return link_value(harness, word);
+    }
+    return attributes::to_attribute_actual(harness.attribute_lookup, kind, word);
+}
+
 }  // namespace
 
 const KerfaElementType& ElementBuilder::no_type() {
@@ -127,9 +135,7 @@ void ElementBuilder::add_first_attribute(types::Harness& harness, std::string_vi
     const std::size_t line = harness.line;
     // Tested in turn, the common types first: no visit, whose call costs more than the tests.
     if (const auto* block = element_type->get_if<KerfaElementType::Block>()) {
-        if (auto attribute = to_block_attribute(harness, *block->kind, word)) {
-            push(harness, std::move(*attribute));
-        }
+        push_block_attribute(harness, *block->kind, word);
     } else if (const auto* property = element_type->get_if<KerfaElementType::Property>()) {
         const auto& kind = *property->kind;
         if (kind.need == ValueNeed::None) {
@@ -141,20 +147,12 @@ void ElementBuilder::add_first_attribute(types::Harness& harness, std::string_vi
             push_text(harness, word);  // never refused
             return;
         }
-        auto attribute =
-            kind.value_kind == ValueKind::DocumentLink
-                ? link_value(harness, word)
-                : attributes::to_attribute_actual(harness.attribute_lookup, kind.value_kind, word);
-        if (!attribute) {
-            invalid = true;
-            collector.report_unexpected_attribute(line, kind.name, word);
-            return;
-        }
-        if (const auto* refused = std::get_if<Attribute::Invalid>(&*attribute)) {
+        Attribute attribute = value_of(harness, kind.value_kind, word);
+        if (const auto* refused = std::get_if<Attribute::Invalid>(&attribute)) {
             invalid = true;
             collector.report_invalid_attribute(line, kind.name, refused->text);
         }
-        push(harness, std::move(*attribute));
+        push(harness, std::move(attribute));
     } else if (element_type->is<KerfaElementType::Checkbox>()) {
         push(harness, harness.attribute_lookup.checked(word));
     } else if (element_type->is<KerfaElementType::Image>() ||
@@ -180,9 +178,7 @@ void ElementBuilder::add_later_attribute(types::Harness& harness, std::string_vi
         if (id == bk::BULLET) {
             push_text(harness, word);  // the list's start
         } else if (id == bk::TABLE || id == bk::TABLE_HEADING) {
-            if (auto attribute = to_block_attribute(harness, *block->kind, word)) {
-                push(harness, std::move(*attribute));
-            }
+            push_block_attribute(harness, *block->kind, word);
         }
         return;
     }
@@ -193,23 +189,19 @@ void ElementBuilder::add_later_attribute(types::Harness& harness, std::string_vi
     }
 }
 
-std::optional<Attribute> ElementBuilder::to_block_attribute(types::Harness& harness,
-                                                            const BlockKindRecord& kind,
-                                                            std::string_view word) {
-    if (kind.need != ValueNeed::None) {
-        auto attribute =
-            attributes::to_attribute_actual(harness.attribute_lookup, kind.value_kind, word);
-        if (attribute) {
-            if (const auto* refused = std::get_if<Attribute::Invalid>(&*attribute)) {
-                invalid = true;
-                harness.collector->report_invalid_attribute(harness.line, kind.name, refused->text);
-            }
-            return attribute;
-        }
+void ElementBuilder::push_block_attribute(types::Harness& harness, const BlockKindRecord& kind,
+                                          std::string_view word) {
+    if (kind.need == ValueNeed::None) {
+        invalid = true;
+        harness.collector->report_unexpected_attribute(harness.line, kind.name, word);
+        return;
     }
-    invalid = true;
-    harness.collector->report_unexpected_attribute(harness.line, kind.name, word);
-    return std::nullopt;
+    Attribute attribute = value_of(harness, kind.value_kind, word);
+    if (const auto* refused = std::get_if<Attribute::Invalid>(&attribute)) {
+        invalid = true;
+        harness.collector->report_invalid_attribute(harness.line, kind.name, refused->text);
+    }
+    push(harness, std::move(attribute));
 }
 
 Element ElementBuilder::build(types::Harness& harness) && {

@@ -60,11 +60,6 @@ struct ElementBuilder {
         }
     }
 
-    // The checked value of a block element, or none when it was refused (and reported).
-    std::optional<kerfa_content::data::attributes::Attribute> to_block_attribute(
-        types::Harness& harness, const kerfa_content::data::kinds::BlockKindRecord& kind,
-        std::string_view word);
-
     // The element.
     elements::types::Element build(types::Harness& harness) &&;
 
@@ -81,6 +76,10 @@ struct ElementBuilder {
     void start_alias(kerfa_content::data::storage::Arena* arena) noexcept;
     void add_first_attribute(types::Harness& harness, std::string_view word);
     void add_later_attribute(types::Harness& harness, std::string_view word);
+    // The checked value of a block element, or the word reported when the kind takes none.
+    void push_block_attribute(types::Harness& harness,
+                              const kerfa_content::data::kinds::BlockKindRecord& kind,
+                              std::string_view word);
     void push(types::Harness& harness, kerfa_content::data::attributes::Attribute&& attribute);
     void push_text(types::Harness& harness, std::string_view word);
 };
