@@ -73,14 +73,6 @@ Attribute boolean_in(const names::NameTable<bool, N>& map, std::string_view text
     return Attribute::invalid(std::string(text));
 }
 
-template <std::size_t N>
-Attribute style_in(const names::NameTable<std::string_view, N>& map, std::string_view text) {
-    if (const std::string_view* style = find_lowered(map, text)) {
-        return Attribute::str(*style);
-    }
-    return Attribute::invalid(std::string(text));
-}
-
 bool is_hex_digit(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
@@ -95,12 +87,19 @@ Attribute AttributeLookup::checked(std::string_view text) const {
     return boolean_in(tables_->checked, text);
 }
 
+// No value is made for a word that is not a style: the colour lookup makes the one kept.
 Attribute AttributeLookup::heading_style(std::string_view text) const {
-    return style_in(tables_->heading_styles, text);
+    if (const std::string_view* style = find_lowered(tables_->heading_styles, text)) {
+        return Attribute::str(*style);
+    }
+    return color(text);
 }
 
 Attribute AttributeLookup::table_style(std::string_view text) const {
-    return style_in(tables_->table_styles, text);
+    if (const std::string_view* style = find_lowered(tables_->table_styles, text)) {
+        return Attribute::str(*style);
+    }
+    return color(text);
 }
 
 Attribute AttributeLookup::bullet(std::string_view text) const {

@@ -15,7 +15,7 @@ class AttributeLookup {
 
     kerfa_content::data::attributes::Attribute boolean(std::string_view text) const;
     kerfa_content::data::attributes::Attribute checked(std::string_view text) const;
-    // The String attribute of the canonical style text.
+    // The String attribute of the canonical style text, failing that the colour (as color).
     kerfa_content::data::attributes::Attribute heading_style(std::string_view text) const;
     kerfa_content::data::attributes::Attribute table_style(std::string_view text) const;
     // A one-byte text is looked up as written first, so "A", "I" and "R" are upper-case styles.

@@ -21,14 +21,6 @@ Attribute integer(std::string_view text) {
     return Attribute::invalid(std::string(text));
 }
 
-// A style word, and failing that a colour.
-Attribute style_or_color(const AttributeLookup& lookup, Attribute style, std::string_view text) {
-    if (std::holds_alternative<Attribute::Invalid>(style)) {
-        return lookup.color(text);
-    }
-    return style;
-}
-
 }  // namespace
 
 std::optional<std::int64_t> parse_integer(std::string_view text) {
@@ -76,9 +68,9 @@ Attribute to_attribute_actual(const AttributeLookup& lookup, ValueKind kind,
         case ValueKind::DocumentLink:
             return Attribute(DocumentLink::from_string(text));
         case ValueKind::HeadingStyle:
-            return style_or_color(lookup, lookup.heading_style(text), text);
+            return lookup.heading_style(text);
         case ValueKind::TableStyle:
-            return style_or_color(lookup, lookup.table_style(text), text);
+            return lookup.table_style(text);
     }
     shared::utils::internal_fault("a value kind without a reading");
 }
