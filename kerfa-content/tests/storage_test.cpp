@@ -240,6 +240,25 @@ TEST(List, TakeExactLeavesAnEmptyListWithItsRoom) {
     EXPECT_TRUE(List<int>().take_exact().empty());
 }
 
+// The item make() returns: an empty or arena list grows in the arena, a heap list on the heap.
+TEST(List, MadeItemsGrowAnArenaListThereAndAHeapListOnTheHeap) {
+    Arena arena;
+    List<std::string> in_arena;
+    for (int i = 0; i < 3; ++i) {
+        const std::string& made =
+            in_arena.emplace_back_made_in(arena, [i] { return std::to_string(i); });
+        EXPECT_EQ(&made, &std::as_const(in_arena).back());
+    }
+    EXPECT_EQ(in_arena, (List<std::string>{"0", "1", "2"}));
+    EXPECT_EQ(in_arena.capacity(), 4u);  // room for one, then doubled
+    EXPECT_TRUE(in_arena.is_pristine());
+
+    List<std::string> on_heap{"a"};
+    on_heap.emplace_back_made_in(arena, [] { return std::string("b"); });
+    EXPECT_EQ(on_heap, (List<std::string>{"a", "b"}));
+    EXPECT_FALSE(on_heap.is_pristine());
+}
+
 TEST(List, AnArenaListThatNobodyTouchedDestroysNothing) {
     Arena arena;
     int destroyed = 0;

@@ -64,8 +64,9 @@ kerfa_content::data::types::Attributes implied_attributes(
     return kerfa_content::data::types::Attributes::in_arena(*arena, &value, 1);
 }
 
-// A document link, made in the parse's arena with its parts when there is one.
-Attribute link_value(types::Harness& harness, std::string_view word) {
+// A document link, made in the parse's arena with its parts when there is one. Out of line, so
+// that value_of, inlined where every value is pushed, stays small.
+[[gnu::noinline]] Attribute link_value(types::Harness& harness, std::string_view word) {
     using kerfa_content::data::attributes::DocumentLink;
     if (harness.arena == nullptr) {
         return Attribute(DocumentLink::from_string(word));
@@ -97,32 +98,32 @@ void ElementBuilder::start_alias(kerfa_content::data::storage::Arena* arena) noe
     }
 }
 
-// In the parse's arena, the values are made there directly and the list grows there.
-void ElementBuilder::push(types::Harness& harness, Attribute&& attribute) {
+// The value that make() returns, made in its place in the list: in the parse's arena, the list
+// grows there, and a value that holds heap memory then moves it there too.
+template <class Make>
+Attribute& ElementBuilder::push(types::Harness& harness, Make make) {
     if (!attributes) {
         attributes.emplace();
     }
-    if (harness.arena != nullptr) {
-        if (holds_nothing_on_heap(attribute)) {
-            attributes->emplace_back_in(*harness.arena, std::move(attribute));
-        } else {
-            attributes->emplace_back_in(*harness.arena, kerfa_content::data::structure::in_arena(
-                                                            *harness.arena, std::move(attribute)));
-        }
-    } else {
-        attributes->push_back(std::move(attribute));
+    if (harness.arena == nullptr) {
+        return attributes->emplace_back(make());
     }
+    Attribute& added = attributes->emplace_back_made_in(*harness.arena, make);
+    if (!holds_nothing_on_heap(added)) {
+        added = kerfa_content::data::structure::in_arena(*harness.arena, std::move(added));
+    }
+    return added;
 }
 
 // A text value. Given the parse's arena, it is made there, in its place in the list, rather than
 // on the heap and copied, or built apart and moved in.
 void ElementBuilder::push_text(types::Harness& harness, std::string_view word) {
-    if (harness.arena == nullptr) {
-        push(harness, Attribute::str(word));
-        return;
-    }
     if (!attributes) {
         attributes.emplace();
+    }
+    if (harness.arena == nullptr) {
+        attributes->push_back(Attribute::str(word));
+        return;
     }
     attributes->emplace_back_in(
         *harness.arena, std::in_place_type<Attribute::String>,
@@ -147,14 +148,14 @@ void ElementBuilder::add_first_attribute(types::Harness& harness, std::string_vi
             push_text(harness, word);  // never refused
             return;
         }
-        Attribute attribute = value_of(harness, kind.value_kind, word);
-        if (const auto* refused = std::get_if<Attribute::Invalid>(&attribute)) {
+        const Attribute& added =
+            push(harness, [&] { return value_of(harness, kind.value_kind, word); });
+        if (const auto* refused = std::get_if<Attribute::Invalid>(&added)) {
             invalid = true;
             collector.report_invalid_attribute(line, kind.name, refused->text);
         }
-        push(harness, std::move(attribute));
     } else if (element_type->is<KerfaElementType::Checkbox>()) {
-        push(harness, harness.attribute_lookup.checked(word));
+        push(harness, [&] { return harness.attribute_lookup.checked(word); });
     } else if (element_type->is<KerfaElementType::Image>() ||
                element_type->is<KerfaElementType::Unknown>()) {
         push_text(harness, word);
@@ -196,12 +197,12 @@ void ElementBuilder::push_block_attribute(types::Harness& harness, const BlockKi
         harness.collector->report_unexpected_attribute(harness.line, kind.name, word);
         return;
     }
-    Attribute attribute = value_of(harness, kind.value_kind, word);
-    if (const auto* refused = std::get_if<Attribute::Invalid>(&attribute)) {
+    const Attribute& added =
+        push(harness, [&] { return value_of(harness, kind.value_kind, word); });
+    if (const auto* refused = std::get_if<Attribute::Invalid>(&added)) {
         invalid = true;
         harness.collector->report_invalid_attribute(harness.line, kind.name, refused->text);
     }
-    push(harness, std::move(attribute));
 }
 
 Element ElementBuilder::build(types::Harness& harness) && {

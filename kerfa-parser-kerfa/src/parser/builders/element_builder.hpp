@@ -80,7 +80,9 @@ struct ElementBuilder {
     void push_block_attribute(types::Harness& harness,
                               const kerfa_content::data::kinds::BlockKindRecord& kind,
                               std::string_view word);
-    void push(types::Harness& harness, kerfa_content::data::attributes::Attribute&& attribute);
+    // Adds the value make() returns and gives it.
+    template <class Make>
+    kerfa_content::data::attributes::Attribute& push(types::Harness& harness, Make make);
     void push_text(types::Harness& harness, std::string_view word);
 };
 

@@ -237,6 +237,26 @@ class List {
         ++size_;
         return data_[size_ - 1];
     }
+    // The same with the item that make() returns, made in its place rather than moved there.
+    template <class Make>
+    T& emplace_back_made_in(Arena& arena, Make&& make) {
+        if ((capacity_ & kArena) == 0 && data_ != nullptr) {
+            return emplace_back(make());
+        }
+        if (size_ == capacity()) {
+            const std::size_t room = std::max<std::size_t>(1, 2 * static_cast<std::size_t>(size_));
+            check_size(room);
+            T* items = arena.allocate_array<T>(room);
+            for (std::uint32_t i = 0; i < size_; ++i) {
+                ::new (static_cast<void*>(items + i)) T(std::move(data_[i]));
+            }
+            data_ = items;
+            capacity_ = static_cast<std::uint32_t>(room) | kArena | (capacity_ & kTouched);
+        }
+        T* item = ::new (static_cast<void*>(data_ + size_)) T(make());
+        ++size_;
+        return *item;
+    }
     void push_back(const T& item) { emplace_back(item); }
     void push_back(T&& item) { emplace_back(std::move(item)); }
 
