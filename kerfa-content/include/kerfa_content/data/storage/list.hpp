@@ -219,23 +219,7 @@ class List {
         if ((capacity_ & kArena) == 0 && data_ != nullptr) {
             return emplace_back(std::forward<Args>(args)...);
         }
-        if (size_ == capacity()) {
-            // Most such lists hold one item: room for one, then doubling; an outgrown array
-            // stays behind in the arena.
-            const std::size_t room = std::max<std::size_t>(1, 2 * static_cast<std::size_t>(size_));
-            check_size(room);
-            T* items = arena.allocate_array<T>(room);
-            ::new (static_cast<void*>(items + size_)) T(std::forward<Args>(args)...);
-            for (std::uint32_t i = 0; i < size_; ++i) {
-                ::new (static_cast<void*>(items + i)) T(std::move(data_[i]));
-            }
-            data_ = items;
-            capacity_ = static_cast<std::uint32_t>(room) | kArena | (capacity_ & kTouched);
-        } else {
-            ::new (static_cast<void*>(data_ + size_)) T(std::forward<Args>(args)...);
-        }
-        ++size_;
-        return data_[size_ - 1];
+        return emplace_back_made_in(arena, [&] { return T(std::forward<Args>(args)...); });
     }
     // The same with the item that make() returns, made in its place rather than moved there.
     template <class Make>
@@ -244,18 +228,23 @@ class List {
             return emplace_back(make());
         }
         if (size_ == capacity()) {
+            // Most such lists hold one item: room for one, then doubling; an outgrown array
+            // stays behind in the arena. The new item is made before the old ones move, as it
+            // may be made from one of them.
             const std::size_t room = std::max<std::size_t>(1, 2 * static_cast<std::size_t>(size_));
             check_size(room);
             T* items = arena.allocate_array<T>(room);
+            ::new (static_cast<void*>(items + size_)) T(make());
             for (std::uint32_t i = 0; i < size_; ++i) {
                 ::new (static_cast<void*>(items + i)) T(std::move(data_[i]));
             }
             data_ = items;
             capacity_ = static_cast<std::uint32_t>(room) | kArena | (capacity_ & kTouched);
+        } else {
+            ::new (static_cast<void*>(data_ + size_)) T(make());
         }
-        T* item = ::new (static_cast<void*>(data_ + size_)) T(make());
         ++size_;
-        return *item;
+        return data_[size_ - 1];
     }
     void push_back(const T& item) { emplace_back(item); }
     void push_back(T&& item) { emplace_back(std::move(item)); }
