@@ -53,18 +53,20 @@ inline bool is_plain_escape(char byte) {
     return static_cast<unsigned char>(byte) < 0x80 && byte != '\n' && byte != '\r';
 }
 
-// Takes c, the character after the text so far, into the text, an escape decoded; what the
-// reader gives back when c ends the text instead: a line end, "<" or the end of input.
+// Takes c, the character after the text so far, into the text, an escape decoded; the stop the
+// reader gives back when c ends the text instead: a line end, "<" or the end of input. Only the
+// stop, so that each reader makes its result where it returns it: a result made apart and
+// copied out would be read back right after its narrower writes, and wait for them.
 template <components::char_iterator::CharSource Chars>
-[[gnu::always_inline]] inline std::optional<ReadResult> take_character(TextBuilder& text,
-                                                                       char32_t c, Chars& chars) {
+[[gnu::always_inline]] inline std::optional<char32_t> take_character(TextBuilder& text,
+                                                                     char32_t c, Chars& chars) {
     if (c == kEndOfInput || is_line_end(c) || c == U'<') {
-        return ReadResult{text.take(), c};
+        return c;
     }
     if (c != U'\\') {
         text.add(c);
     } else if (!append_escape(text, chars)) {
-        return ReadResult{text.take(), kEndOfInput};
+        return kEndOfInput;
     }
     return std::nullopt;
 }
@@ -98,8 +100,8 @@ ReadResult continue_text(TextBuilder& text, Chars& chars) {
             text.add(escaped(static_cast<char32_t>(after)));
             components::char_iterator::skip(chars, length + 2);
         }
-        if (const std::optional<ReadResult> end = take_character(text, chars.next(), chars)) {
-            return *end;
+        if (const std::optional<char32_t> stop = take_character(text, chars.next(), chars)) {
+            return {text.take(), *stop};
         }
     }
 }
@@ -110,8 +112,8 @@ template <components::char_iterator::CharSource Chars>
 ReadResult read_text_decoding(std::string_view start, char32_t first, Chars& chars,
                               TextBuffer& buffer) {
     TextBuilder text(buffer, start);
-    if (const std::optional<ReadResult> end = take_character(text, first, chars)) {
-        return *end;
+    if (const std::optional<char32_t> stop = take_character(text, first, chars)) {
+        return {text.take(), *stop};
     }
     return continue_text(text, chars);
 }
