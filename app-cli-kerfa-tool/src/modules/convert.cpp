@@ -44,7 +44,7 @@ Written write_each(const Command::Convert& command, InputText input, DoubleTagMo
         text.clear();
     };
     const kerfa_content::modules::parser::SectionSink each =
-        [&](kerfa_content::data::types::HandedSection section,
+        [&](kerfa_content::data::types::HandedSection&& section,
             const kerfa_content::modules::parser::ParseHead& head) {
             if (!stream) {
                 stream =

@@ -17,7 +17,7 @@ class LookupRenderer::Stream final : public kerfa_content::modules::renderer::Se
     Stream(const LookupRenderer& writer, std::string out)
         : writer_(writer), walker_(writer.lookup()), out_(std::move(out)) {}
 
-    void add(kerfa_content::data::types::HandedSection section) override {
+    void add(kerfa_content::data::types::HandedSection&& section) override {
         if (pending_) {
             write(*pending_, true);
             // Dropped, then the new one made in its place: an assignment would move the old

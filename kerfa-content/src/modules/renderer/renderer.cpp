@@ -10,7 +10,7 @@ class WholeDocumentStream final : public SectionStream {
     WholeDocumentStream(const Renderer& writer, data::types::Document head)
         : writer_(writer), document_(std::move(head)) {}
 
-    void add(data::types::HandedSection section) override {
+    void add(data::types::HandedSection&& section) override {
         if (section.storage) {
             storage_.push_back(std::move(section.storage));
         }

@@ -86,7 +86,7 @@ class ConversionStream final : public kerfa_content::modules::renderer::SectionS
     explicit ConversionStream(std::unique_ptr<Renderer> writer, Document head)
         : writer_(std::move(writer)), stream_(writer_->stream(std::move(head))) {}
 
-    void add(kerfa_content::data::types::HandedSection section) override {
+    void add(kerfa_content::data::types::HandedSection&& section) override {
         stream_->add(std::move(section));
     }
     std::string* settled() override { return stream_->settled(); }

@@ -22,8 +22,10 @@ struct ParseHead {
     bool tentative = false;
 };
 
-// Takes one complete section of a parse, to own from then on.
-using SectionSink = std::function<void(data::types::HandedSection section, const ParseHead& head)>;
+// Takes one complete section of a parse, to own from then on. Passed on as it was made: a
+// section moved through each hop costs a visit of its variants and the drop of what is left.
+using SectionSink =
+    std::function<void(data::types::HandedSection&& section, const ParseHead& head)>;
 
 // Told that a parse reads its text again: the sections it handed over as tentative are void, and
 // every section comes again.

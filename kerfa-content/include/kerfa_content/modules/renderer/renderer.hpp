@@ -19,7 +19,7 @@ class SectionStream {
     virtual ~SectionStream() = default;
 
     // Takes the next section, to write and drop as soon as the writer can.
-    virtual void add(data::types::HandedSection section) = 0;
+    virtual void add(data::types::HandedSection&& section) = 0;
     // The text of the sections written so far, which no later section changes, or none when the
     // writer writes only at the end. A caller may write it out and clear it, so that the stream
     // holds about one section's text; finish() then gives the rest.
