@@ -88,6 +88,12 @@ std::shared_ptr<Arena> Arena::hand_over(std::shared_ptr<Arena> spent) {
 }
 
 void Arena::rewind() {
+    // Most often rewound already, when it was let go: one first block, nothing made in it.
+    if (adopted_ == nullptr && last_ != nullptr && last_->previous == nullptr &&
+        next_ == reinterpret_cast<char*>(last_) + kHeaderBytes && !last_->mapped &&
+        last_->size == kFirstBlockSize) {
+        return;
+    }
     for (Adopted* adopted = std::exchange(adopted_, nullptr); adopted != nullptr;
          adopted = adopted->previous) {
         ::operator delete(adopted->memory);
