@@ -259,7 +259,14 @@ void CollectorCore::add_text(std::string_view text) {
 
 void CollectorCore::append_container_metadata(std::string_view configuration) {
     if (!pending_metadata_) {
-        pending_metadata_.emplace();
+        // Made with the section's items, it goes with them, without an allocation of its own.
+        if (arena_ != nullptr) {
+            pending_metadata_ =
+                kerfa_content::data::storage::Nullable<kerfa_content::types::Metadata>::in_arena(
+                    *arena_);
+        } else {
+            pending_metadata_.emplace();
+        }
     }
     // Inserted line by line, so of two names that differ only in case the later line wins.
     kerfa_content::types::Metadata& metadata = *pending_metadata_;
@@ -314,7 +321,6 @@ void CollectorCore::complete_section() {
     }
     kerfa_content::utils::update_from_heading(*section, arena_);
     section->metadata = std::move(pending_metadata_);
-    pending_metadata_.reset();
     if (each_ != nullptr) {
         handed_over_ = true;
         // What the section was built in goes with it. The step that ended the section may still

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kerfa_content/modules/parser/parser.hpp"
+#include "kerfa_content/data/storage/nullable.hpp"
 #include "kerfa_content/modules/parser/types/source_positions.hpp"
 #include "kerfa_content/types/metadata.hpp"
 #include "parser/collector/collector.hpp"
@@ -100,7 +101,8 @@ class CollectorCore final : public Collector {
     std::vector<ElementError>& errors_;
     kerfa_content::types::Metadata& metadata_;
     kerfa_content::modules::parser::types::SourcePositions& positions_;
-    std::optional<kerfa_content::types::Metadata> pending_metadata_;
+    // In the box the section takes over.
+    kerfa_content::data::storage::Nullable<kerfa_content::types::Metadata> pending_metadata_;
     shared::components::ConfigurationSplitter metadata_splitter_;
     std::atomic<std::uint64_t> next_id_;
     kerfa_content::data::storage::Arena* arena_;

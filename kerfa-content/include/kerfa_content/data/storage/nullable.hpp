@@ -22,6 +22,13 @@ class Nullable {
             box_ = Box<T>::make(std::move(*value));
         }
     }
+    // The value built in the arena, which must outlive it (see Box).
+    template <class... Args>
+    static Nullable in_arena(Arena& arena, Args&&... args) {
+        Nullable made;
+        made.box_ = Box<T>::in_arena(arena, std::forward<Args>(args)...);
+        return made;
+    }
 
     Nullable(const Nullable& other) {
         if (other) {
