@@ -85,6 +85,16 @@ TEST(BlockMarkup, EveryKindWritesItsStartAndEnd) {
     }
 }
 
+// A section's id in its tag, for every count of digits up to the largest id.
+TEST(BlockMarkup, SectionIdOfEveryLength) {
+    for (const std::uint32_t id :
+         {0u, 7u, 10u, 99u, 100u, 305u, 4096u, 65536u, 1000000000u, 4294967295u}) {
+        EXPECT_EQ(render_body(list(section(id))),
+                  "<section id=\"" + std::to_string(id) + "\"></section>")
+            << id;
+    }
+}
+
 // Lists: the style comes only from the first attribute, the start number only from the second.
 TEST(BlockMarkup, ListStyleAndStartMatrix) {
     struct Start {

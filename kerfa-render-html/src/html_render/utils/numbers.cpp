@@ -22,8 +22,4 @@ void append_integer(std::string& out, std::int64_t value) {
     append_decimal(out, value);
 }
 
-void append_unsigned(std::string& out, std::uint64_t value) {
-    append_decimal(out, value);
-}
-
 }  // namespace kerfa_render_html::html_render::utils
