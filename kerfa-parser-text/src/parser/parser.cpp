@@ -49,13 +49,13 @@ class Lines {
         Section section;
         section.id = next_id_++;
         section.children = items(line);
-        Data item = arena_ ? Data(Container(Box<Section>::in_arena(*arena_, std::move(section))))
-                           : Data(Container(std::move(section)));
         if (each_ != nullptr) {
-            (*each_)({nullptr, std::move(item)}, {metadata_, source_bytes_});
-        } else {
-            sections_.push_back(std::move(item));
+            (*each_)({nullptr, Container(std::move(section))}, {metadata_, source_bytes_});
+            return;
         }
+        sections_.push_back(
+            arena_ ? Data(Container(Box<Section>::in_arena(*arena_, std::move(section))))
+                   : Data(Container(std::move(section))));
     }
 
     void expect(std::size_t lines) {

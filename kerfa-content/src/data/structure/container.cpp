@@ -62,8 +62,6 @@ Container::Container(types::Document&& document)
 Container::Container(types::Section&& section)
     : variant(storage::Box<types::Section>::make(std::move(section))) {}
 
-Container::Container(Container&& other) noexcept = default;
-
 Container& Container::operator=(Container&& other) noexcept {
     if (this != &other) {
         // The old subtree goes through the record's flat release.

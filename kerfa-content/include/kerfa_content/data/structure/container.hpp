@@ -42,7 +42,8 @@ class Container : public std::variant<storage::Box<types::Block>, storage::Box<t
     Container(types::Document&& document);
     Container(types::Section&& section);
 
-    Container(Container&&) noexcept;
+    // Inline: a move is a visit of the boxes, most often folded into the move of an item.
+    Container(Container&&) noexcept = default;
     Container& operator=(Container&&) noexcept;
     Container(const Container&) = delete;
     Container& operator=(const Container&) = delete;
