@@ -90,13 +90,6 @@ void CollectorCore::push_section() {
     }
 }
 
-Collector::ContainerInFlight CollectorCore::pop_closed() {
-    close_children(stack_.back());
-    ContainerInFlight closed = std::move(stack_.back());
-    stack_.pop_back();
-    return closed;
-}
-
 void CollectorCore::close_children(ContainerInFlight& closed) {
     for (; closed.open_properties > 0; --closed.open_properties) {
         scratch_.emplace_back(PropertyTerminator{});
@@ -314,7 +307,9 @@ void CollectorCore::complete_section() {
     while (stack_.size() > 1) {
         complete_current_container();
     }
-    ContainerInFlight closed = pop_closed();
+    // Closed where it stands, so that only the section's box moves, to the sink or the content.
+    ContainerInFlight& closed = stack_.back();
+    close_children(closed);
     Section* section = closed.container.as_section();
     if (section == nullptr) {
         broken("complete_section", "the bottom container is not a section");
@@ -337,6 +332,7 @@ void CollectorCore::complete_section() {
     } else {
         content_.push_back(std::move(closed.container));
     }
+    stack_.pop_back();
 }
 
 Collector::ContainerInFlight& CollectorCore::container_in_flight() {

@@ -87,9 +87,6 @@ class CollectorCore final : public Collector {
         stack_.emplace_back(std::forward<Record>(record), std::move(state), 0, scratch_.size());
     }
     void push_section();
-    // Takes the top record off the stack with its children (and the terminators of the spans
-    // still open in it) moved from the scratch list into its container.
-    ContainerInFlight pop_closed();
     // Moves the record's children (and the terminators of its open spans) into its container.
     void close_children(ContainerInFlight& closed);
     std::size_t take_id() { return static_cast<std::size_t>(next_id_.fetch_add(1)); }
