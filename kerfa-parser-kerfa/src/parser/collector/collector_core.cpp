@@ -80,12 +80,14 @@ Collector::Data CollectorCore::homed(Data item) {
 }
 
 void CollectorCore::push_section() {
-    Section section;
-    section.id = take_id();
     if (arena_ != nullptr) {
-        push(kerfa_content::data::storage::Box<Section>::in_arena(*arena_, std::move(section)),
-             State::Default{});
+        // Made in its place in the arena: no record between to move from and drop.
+        auto box = kerfa_content::data::storage::Box<Section>::in_arena(*arena_);
+        box->id = take_id();
+        push(std::move(box), State::Default{});
     } else {
+        Section section;
+        section.id = take_id();
         push(Container(std::move(section)), State::Default{});
     }
 }
