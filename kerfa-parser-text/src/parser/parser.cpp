@@ -53,9 +53,11 @@ class Lines {
             (*each_)({nullptr, Container(std::move(section))}, {metadata_, source_bytes_});
             return;
         }
-        sections_.push_back(
-            arena_ ? Data(Container(Box<Section>::in_arena(*arena_, std::move(section))))
-                   : Data(Container(std::move(section))));
+        if (arena_) {
+            sections_.emplace_back(Container(Box<Section>::in_arena(*arena_, std::move(section))));
+        } else {
+            sections_.emplace_back(Container(std::move(section)));
+        }
     }
 
     void expect(std::size_t lines) {
