@@ -62,7 +62,10 @@ else()
 endif()
 # The HTML library only for its entity table.
 kerfa_dep(md4c md4c::md4c md4c::md4c-html)
-target_compile_definitions(dep::spdlog INTERFACE SPDLOG_ACTIVE_LEVEL=SPDLOG_LEVEL_OFF)
+# No default logger is made (a colour console sink and its formatter, at every start): the only
+# one is the silent logger that main sets.
+target_compile_definitions(dep::spdlog INTERFACE SPDLOG_ACTIVE_LEVEL=SPDLOG_LEVEL_OFF
+                                            SPDLOG_DISABLE_DEFAULT_LOGGER)
 
 # The CommonMark examples are the npm package commonmark-spec, which scripts/setup installs into
 # the build folder; the Markdown tests read its examples file from there.
